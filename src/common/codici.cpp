@@ -1,0 +1,69 @@
+#include "common/codici.h"
+
+#include <algorithm>
+
+namespace torvela {
+namespace {
+
+QStringView cifre_iniziali(QStringView testo)
+{
+    const auto fine =
+        std::find_if(testo.begin(), testo.end(), [](QChar c) { return c < u'0' || c > u'9'; });
+    return testo.first(fine - testo.begin());
+}
+
+} // namespace
+
+std::optional<int> leggi_numero(QStringView testo)
+{
+    constexpr int massimo_di_cifre = 9; // So that the number, and the one after it, fit an int.
+    testo = testo.trimmed();
+    if (testo.isEmpty() || testo.size() > massimo_di_cifre ||
+        cifre_iniziali(testo).size() != testo.size())
+        return {};
+    int valore = 0;
+    for (const QChar cifra : testo)
+        valore = valore * 10 + (cifra.unicode() - u'0');
+    return valore;
+}
+
+int numero(QStringView testo)
+{
+    return leggi_numero(cifre_iniziali(testo.trimmed())).value_or(0);
+}
+
+QString con_zeri(const QString& testo, int cifre)
+{
+    return testo.rightJustified(cifre, u'0');
+}
+
+QString con_zeri(int valore, int cifre)
+{
+    return con_zeri(QString::number(valore), cifre);
+}
+
+QStringView chiave_codice(QStringView codice)
+{
+    codice = codice.trimmed();
+    while (codice.size() > 1 && codice.front() == u'0')
+        codice = codice.sliced(1);
+    return codice;
+}
+
+bool stesso_codice(QStringView uno, QStringView altro)
+{
+    return chiave_codice(uno) == chiave_codice(altro);
+}
+
+bool inizia_con(QStringView nome, QStringView cercato)
+{
+    cercato = cercato.trimmed();
+    return cercato.isEmpty() || nome.trimmed().startsWith(cercato);
+}
+
+bool stesso_nome(QStringView uno, QStringView altro)
+{
+    return uno.trimmed() == altro.trimmed();
+}
+
+} // namespace torvela

@@ -1,0 +1,43 @@
+#include "common/date.h"
+
+#include "common/codici.h"
+#include "common/refusal.h"
+
+namespace torvela {
+
+QDate leggi_data(QStringView testo)
+{
+    testo = testo.trimmed();
+    const qsizetype prima = testo.indexOf(u'/');
+    const qsizetype seconda = testo.lastIndexOf(u'/');
+    if (prima == seconda)
+        return {};
+
+    const auto giorno = leggi_numero(testo.first(prima));
+    const auto mese = leggi_numero(testo.sliced(prima + 1, seconda - prima - 1));
+    const QStringView cifre = testo.sliced(seconda + 1);
+    const auto anno = cifre.size() == 2 ? leggi_anno("20" + cifre.toString()) : leggi_anno(cifre);
+    return giorno && mese && anno ? QDate{*anno, *mese, *giorno} : QDate{};
+}
+
+QString data_breve(QDate data)
+{
+    if (!data.isValid())
+        return {};
+    return con_zeri(data.day(), 2) + u'/' + con_zeri(data.month(), 2) + u'/' +
+           con_zeri(data.year(), 4);
+}
+
+void esigi_data(QDate data)
+{
+    if (!data.isValid())
+        throw Refusal{"LA DATA NON E' VALIDA: SCRIVILA COME GG/MM/AAAA"};
+}
+
+std::optional<int> leggi_anno(QStringView testo)
+{
+    const auto anno = leggi_numero(testo);
+    return testo.size() == 4 && anno >= 1000 ? anno : std::nullopt;
+}
+
+} // namespace torvela

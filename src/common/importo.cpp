@@ -1,0 +1,125 @@
+#include "common/importo.h"
+
+#include "common/refusal.h"
+
+#include <cstdlib>
+
+namespace torvela {
+namespace {
+
+constexpr std::int64_t milione = 1'000'000;
+
+// With these bounds a percentage of the sum of a whole year's amounts still fits 64 bits.
+constexpr std::int64_t limite_importo = 100 * milione;
+constexpr std::int64_t limite_percentuale = 1000;
+
+/// Reads a decimal number below the limit into millionths; further decimals are dropped.
+std::optional<std::int64_t> leggi_milionesimi(QStringView testo, std::int64_t limite)
+{
+    testo = testo.trimmed();
+    const bool negativo = testo.startsWith(u'-');
+    if (negativo || testo.startsWith(u'+'))
+        testo = testo.sliced(1);
+
+    std::int64_t interi = 0;
+    std::int64_t decimali = 0;
+    std::int64_t peso = milione;
+    bool dopo_virgola = false;
+    bool con_cifre = false;
+    for (const QChar carattere : testo) {
+        if (carattere >= u'0' && carattere <= u'9') {
+            const int cifra = carattere.unicode() - u'0';
+            con_cifre = true;
+            if (dopo_virgola) {
+                peso /= 10;
+                decimali += cifra * peso;
+            } else {
+                interi = interi * 10 + cifra;
+            }
+        } else if (dopo_virgola || (carattere != u',' && carattere != u'.')) {
+            return {};
+        } else {
+            dopo_virgola = carattere == u',';
+        }
+        if (interi >= limite)
+            return {};
+    }
+    if (!con_cifre)
+        return {};
+    const std::int64_t valore = interi * milione + decimali;
+    return negativo ? -valore : valore;
+}
+
+} // namespace
+
+std::optional<Percentuale> Percentuale::leggi(QStringView testo)
+{
+    const auto valore = leggi_milionesimi(testo.toString().replace(u'.', u','), limite_percentuale);
+    if (!valore)
+        return {};
+    Percentuale percentuale;
+    percentuale.milionesimi_ = *valore;
+    return percentuale;
+}
+
+std::optional<Importo> Importo::leggi(QStringView testo)
+{
+    if (const auto valore = leggi_milionesimi(testo, limite_importo))
+        return Importo{*valore};
+    return {};
+}
+
+QString Importo::testo() const
+{
+    QString scritto = testo_senza_punti();
+    const qsizetype prima_cifra = scritto.startsWith(u'-') ? 1 : 0;
+    for (qsizetype punto = scritto.indexOf(u',') - 3; punto > prima_cifra; punto -= 3)
+        scritto.insert(punto, u'.');
+    return scritto;
+}
+
+QString Importo::testo_senza_punti() const
+{
+    const std::int64_t quanti = al_centesimo().milionesimi_ / centesimo;
+    QString scritto = QString::number(std::abs(quanti)).rightJustified(3, u'0');
+    scritto.insert(scritto.size() - 2, u',');
+    return quanti < 0 ? u'-' + scritto : scritto;
+}
+
+QString Importo::testo_breve() const
+{
+    const QString scritto = testo_senza_punti();
+    if (scritto.endsWith(u",00"))
+        return scritto.chopped(3);
+    return scritto.endsWith(u'0') ? scritto.chopped(1) : scritto;
+}
+
+Importo Importo::al_centesimo() const
+{
+    const std::int64_t alzato = milionesimi_ + centesimo / 2;
+    const std::int64_t avanzo = (alzato % centesimo + centesimo) % centesimo;
+    return Importo{alzato - avanzo};
+}
+
+Importo Importo::percento(Percentuale percentuale) const
+{
+    // In two steps, because the plain product would overflow.
+    constexpr std::int64_t tutto = 100 * milione;
+    return Importo{milionesimi_ / tutto * percentuale.milionesimi_ +
+                   milionesimi_ % tutto * percentuale.milionesimi_ / tutto};
+}
+
+Importo Importo::operator*(int volte) const
+{
+    if (volte != 0 && std::abs(milionesimi_) >= std::abs(limite_importo * milione / volte))
+        throw Refusal("L'IMPORTO E' TROPPO GRANDE: CONTROLLA LE QUANTITA' E I PREZZI");
+    return Importo{milionesimi_ * volte};
+}
+
+QString formatta_importo(const QString& testo)
+{
+    const auto importo = Importo::leggi(testo);
+    return importo ? importo->testo() : testo;
+}
+
+} // namespace torvela

@@ -1,0 +1,76 @@
+// Exact money and percentages, and their Italian text form "1.234,50".
+#pragma once
+
+#include <QString>
+
+#include <compare>
+#include <cstdint>
+#include <optional>
+
+namespace torvela {
+
+/// A percentage, with up to six decimals.
+class Percentuale {
+public:
+    constexpr explicit Percentuale(int intera = 0) : milionesimi_(intera * 1'000'000LL) {}
+
+    /// Reads "10" or "12,5". A percentage has no thousands, so "12.5" is twelve and a half too.
+    static std::optional<Percentuale> leggi(QStringView testo);
+    /// As leggi(), with zero for a text that is no percentage.
+    static Percentuale da(QStringView testo) { return leggi(testo).value_or(Percentuale{}); }
+
+private:
+    friend class Importo;
+    std::int64_t milionesimi_;
+};
+
+/// An amount in millionths of a euro, which leaves room for a percentage of cents.
+class Importo {
+public:
+    constexpr Importo() = default;
+    static constexpr Importo centesimi(std::int64_t quanti) { return Importo{quanti * centesimo}; }
+    static constexpr Importo euro(std::int64_t quanti) { return centesimi(quanti * 100); }
+
+    /// Reads "1.234,50", "-30 " or "450,5": dots are dropped and the comma is the decimal point.
+    /// An empty text, "ND" and anything from a hundred million up are no amounts.
+    static std::optional<Importo> leggi(QStringView testo);
+    /// As leggi(), with zero for a text that is no amount.
+    static Importo da(QStringView testo) { return leggi(testo).value_or(Importo{}); }
+
+    QString testo() const;             ///< "1.234,50", rounded to the cent
+    QString testo_senza_punti() const; ///< "1234,50"
+    QString testo_breve() const;       ///< "1234,5", and "500" for whole euros
+
+    /// The amount as it is shown. Halves go upward, so paying what is shown always leaves zero.
+    Importo al_centesimo() const;
+    Importo senza_centesimi() const { return euro(milionesimi_ / (100 * centesimo)); }
+    Importo senza_segno() const { return negativo() ? -*this : *this; }
+    Importo percento(Percentuale percentuale) const;
+
+    constexpr bool zero() const { return milionesimi_ == 0; }
+    constexpr bool positivo() const { return milionesimi_ > 0; }
+    constexpr bool negativo() const { return milionesimi_ < 0; }
+
+    constexpr auto operator<=>(const Importo&) const = default;
+    constexpr Importo operator-() const { return Importo{-milionesimi_}; }
+    constexpr Importo operator+(Importo altro) const
+    {
+        return Importo{milionesimi_ + altro.milionesimi_};
+    }
+    constexpr Importo operator-(Importo altro) const { return *this + -altro; }
+    constexpr Importo& operator+=(Importo altro) { return *this = *this + altro; }
+    constexpr Importo& operator-=(Importo altro) { return *this = *this - altro; }
+    /// Refuses a product too large to be an amount.
+    Importo operator*(int volte) const;
+
+private:
+    static constexpr std::int64_t centesimo = 10'000;
+    constexpr explicit Importo(std::int64_t milionesimi) : milionesimi_(milionesimi) {}
+
+    std::int64_t milionesimi_ = 0;
+};
+
+/// The text in the form "1.234,50" when it is an amount; "ND", "" and the like stay as they are.
+QString formatta_importo(const QString& testo);
+
+} // namespace torvela

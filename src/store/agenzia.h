@@ -1,0 +1,25 @@
+// The agency's settings and the bank accounts, both kept in the program folder.
+#pragma once
+
+#include "store/tables.h"
+
+namespace torvela {
+
+/// Row 1 of the bank table is always the agency's, empty if need be.
+inline constexpr int riga_banca_agenzia = 1;
+
+/// A row with its access code in clear; empty when the code cannot be decrypted here.
+Banca leggi_banca(const Archivio& archivio, int riga);
+
+/// The row that a new account of an owner takes.
+int prossima_riga_banca(const Banche& banche);
+
+/// Stores an account, given with its access code in clear, in an existing row or the next one. A
+/// stored code that cannot be decrypted is kept unless a new one is given. The bank name "CANC"
+/// deletes the row.
+void salva_banche(const Archivio& archivio, int riga, const Banca& banca);
+
+/// Stores the settings together with the agency's account. The name "CANC" deletes the settings.
+void salva_agenzia(const Archivio& archivio, const Agenzia& agenzia, const Banca& banca);
+
+} // namespace torvela

@@ -1,0 +1,209 @@
+#include "store/periodi.h"
+
+#include "common/refusal.h"
+#include "platform/code_page.h"
+#include "store/prenotazioni.h"
+
+#include <algorithm>
+
+namespace torvela {
+namespace {
+
+Occupazione occupazione_di(const Prenotazione& prenotazione)
+{
+    return {prenotazione.giorni(), numero(prenotazione.periodo)};
+}
+
+bool attiva(const Prenotazione& prenotazione)
+{
+    return stato_prenotazione(prenotazione) != StatoPrenotazione::revocata;
+}
+
+std::vector<Occupazione> occupazioni(const Prenotazioni& prenotazioni, QStringView appartamento,
+                                     int esclusa = 0)
+{
+    prenotazioni.esigi_integra(); // An unread booking could hold any night.
+    std::vector<Occupazione> attive;
+    for (const int n : prenotazioni.numeri()) {
+        const Prenotazione& prenotazione = prenotazioni[n];
+        if (n != esclusa && stesso_codice(prenotazione.appartamento, appartamento) &&
+            attiva(prenotazione))
+            attive.push_back(occupazione_di(prenotazione));
+    }
+    return attive;
+}
+
+void controlla_giorni(const Soggiorno& giorni)
+{
+    esigi_data(giorni.dal);
+    esigi_data(giorni.al);
+    if (giorni.al < giorni.dal)
+        throw Refusal{"IL PERIODO FINISCE PRIMA DI COMINCIARE: CORREGGI LE DATE"};
+}
+
+/// Takes a period out of the table and renumbers the bookings' periods to match.
+void togli_periodo(Transazione& t, int tolto)
+{
+    t.tabella<Periodo>().elimina(tolto);
+    Prenotazioni& prenotazioni = t.tabella<Prenotazione>();
+    prenotazioni.esigi_integra();
+    for (const int n : prenotazioni.numeri()) {
+        Prenotazione prenotazione = prenotazioni[n];
+        const int periodo = numero(prenotazione.periodo);
+        if (periodo < tolto)
+            continue;
+        prenotazione.periodo = QString::number(periodo == tolto ? 0 : periodo - 1);
+        prenotazioni.sostituisci(n, prenotazione);
+    }
+}
+
+/// Rows marked as deleted in the file would vanish at the rewrite without the bookings knowing.
+/// Returns the number that period `seguito` has afterwards.
+int togli_periodi_eliminati(Transazione& t, int seguito = 0)
+{
+    const Periodi& periodi = t.tabella<Periodo>();
+    for (int n = periodi.righe(); n >= 1; --n) {
+        if (!periodi.eliminata(n))
+            continue;
+        togli_periodo(t, n);
+        if (n < seguito)
+            --seguito;
+    }
+    return seguito;
+}
+
+void scrivi_calendario(Periodi& periodi, const Calendario& calendario)
+{
+    for (const auto& [n, periodo] : calendario)
+        periodi.sostituisci(n, periodo);
+}
+
+/// The same day in another year; 29 February becomes the 28th where there is none.
+QDate nell_anno(QDate data, int anno)
+{
+    return data.addYears(anno - data.year());
+}
+
+Archivio dell_anno(Archivio archivio, int anno)
+{
+    archivio.imposta_anno(anno);
+    return archivio;
+}
+
+std::vector<Periodo> periodi_da_trasferire(const Archivio& origine)
+{
+    const QString file = origine.nome_file<Periodo>();
+    const auto contenuto = origine.apri(Cartella::dati).read(file);
+    if (!contenuto)
+        throw Refusal{"IL FILE " + file + " NON ESISTE: CONTROLLA L'ANNO DI ORIGINE"};
+
+    const QString testo = from_code_page(*contenuto);
+    std::vector<Periodo> periodi;
+    int letta = 0;
+    for (const QStringView riga : righe_di(testo)) {
+        ++letta;
+        if (const auto periodo = Periodi::leggi_riga(riga))
+            periodi.push_back(*periodo);
+        else if (!riga.trimmed().isEmpty())
+            throw Refusal{QString{"LA RIGA %1 DEL FILE %2 NON SI LEGGE.\nNON E' STATO TRASFERITO "
+                                  "NULLA: CORREGGILA E RIPROVA"}
+                              .arg(QString::number(letta), file)};
+    }
+    return periodi;
+}
+
+} // namespace
+
+Calendario calendario_di(const Periodi& periodi, QStringView appartamento)
+{
+    Calendario calendario;
+    for (const int n : periodi.numeri()) {
+        if (stesso_codice(periodi[n].appartamento, appartamento))
+            calendario.emplace(n, periodi[n]);
+    }
+    return calendario;
+}
+
+int salva_periodo(const Archivio& archivio, int numero, Periodo periodo)
+{
+    controlla_giorni(periodo.giorni());
+    if (periodo.appartamento.trimmed().isEmpty() || periodo.appartamento == cancellato)
+        throw Refusal{"IL PERIODO NON E' STATO REGISTRATO: SCEGLI PRIMA L'APPARTAMENTO"};
+    periodo.appartamento = con_zeri(periodo.appartamento);
+
+    Transazione t{archivio};
+    Periodi& periodi = t.tabella<Periodo>();
+    if (numero != 0 && !stesso_codice(periodi[numero].appartamento, periodo.appartamento))
+        throw Refusal{"IL PERIODO E' DI UN ALTRO APPARTAMENTO: RIPETI LA SCELTA"};
+    if (periodo.libero() && notti_affittate(periodo.giorni(), occupazioni(t.tabella<Prenotazione>(),
+                                                                          periodo.appartamento)))
+        periodo.stato = stato_periodo::occupato;
+
+    numero = togli_periodi_eliminati(t, periodi.salva(numero, periodo));
+    t.commit();
+    return numero;
+}
+
+void cancella_periodo(const Archivio& archivio, int numero)
+{
+    Transazione t{archivio};
+    const auto attive =
+        occupazioni(t.tabella<Prenotazione>(), t.tabella<Periodo>()[numero].appartamento);
+    if (std::ranges::find(attive, numero, &Occupazione::periodo) != attive.end())
+        throw Refusal{"IL PERIODO E' PRENOTATO: PRIMA DI CANCELLARLO REVOCA LA PRENOTAZIONE"};
+    togli_periodo(t, numero);
+    togli_periodi_eliminati(t);
+    t.commit();
+}
+
+void trasferisci_periodi(const Archivio& archivio, int anno_origine, int anno_destinazione)
+{
+    const auto origine = periodi_da_trasferire(dell_anno(archivio, anno_origine));
+    const Archivio destinazione = dell_anno(archivio, anno_destinazione);
+    Transazione t{destinazione};
+    const Prenotazioni& prenotazioni = t.tabella<Prenotazione>();
+    prenotazioni.esigi_integra();
+    if (prenotazioni.trova(attiva) != 0)
+        throw Refusal{QString{"L'ANNO %1 HA GIA' DELLE PRENOTAZIONI E I SUOI PERIODI NON POSSONO "
+                              "ESSERE SOSTITUITI:\nSCEGLI UN ALTRO ANNO DI DESTINAZIONE"}
+                          .arg(anno_destinazione)};
+
+    Periodi& periodi = t.tabella<Periodo>();
+    periodi.azzera();
+    for (const Periodo& periodo : origine) {
+        const int capodanni = periodo.al.year() - periodo.dal.year();
+        periodi.aggiungi({.appartamento = periodo.appartamento,
+                          .dal = nell_anno(periodo.dal, anno_destinazione),
+                          .al = nell_anno(periodo.al, anno_destinazione + capodanni),
+                          .prezzo = periodo.prezzo,
+                          .stato = stato_periodo::libero});
+    }
+    t.commit();
+}
+
+void aggiorna_periodi(Transazione& t, int prenotazione, int anno_gestione)
+{
+    const Prenotazioni& prenotazioni = t.tabella<Prenotazione>();
+    const QString appartamento = prenotazioni[prenotazione].appartamento;
+    const Occupazione questa = occupazione_di(prenotazioni[prenotazione]);
+    auto attive = occupazioni(prenotazioni, appartamento, prenotazione);
+    Periodi& periodi = t.tabella<Periodo>();
+    periodi.esigi_integra();
+    Calendario calendario = calendario_di(periodi, appartamento);
+
+    if (attiva(prenotazioni[prenotazione])) {
+        controlla_giorni(questa.giorni);
+        if (notti_affittate(questa.giorni, attive))
+            throw Refusal{"ALCUNE NOTTI DEL PERIODO SONO GIA' AFFITTATE: CORREGGI LE DATE"};
+        if (!calendario.contains(questa.periodo) || !calendario[questa.periodo].libero())
+            throw Refusal{"IL PERIODO SCELTO NON E' LIBERO: SCEGLINE UN ALTRO"};
+        attive.push_back(questa);
+        prenota_periodi(calendario, questa, attive, anno_gestione);
+    } else {
+        libera_periodi(calendario, questa, attive);
+    }
+    scrivi_calendario(periodi, calendario);
+    togli_periodi_eliminati(t);
+}
+
+} // namespace torvela

@@ -1,0 +1,27 @@
+// The letting periods of the working year, kept in step with the bookings.
+#pragma once
+
+#include "store/regole_periodi.h"
+#include "store/tables.h"
+
+namespace torvela {
+
+/// The periods of one apartment.
+Calendario calendario_di(const Periodi& periodi, QStringView appartamento);
+
+/// Stores a period of the calendar over the one with this number or, with 0, as a new one, and
+/// returns its number. A free period over nights that are let is stored as "OCC".
+int salva_periodo(const Archivio& archivio, int numero, Periodo periodo);
+
+/// The later periods move up by one, and the bookings' period numbers follow them.
+void cancella_periodo(const Archivio& archivio, int numero);
+
+/// Replaces the calendar of a year with the periods of another, all free. Refused when that year
+/// has a booking that is not revoked.
+void trasferisci_periodi(const Archivio& archivio, int anno_origine, int anno_destinazione);
+
+/// The last step of a booking and of its revocation: brings the periods in line with the booking
+/// as the transaction now has it. Refuses a new booking whose period or nights are taken.
+void aggiorna_periodi(Transazione& t, int prenotazione, int anno_gestione);
+
+} // namespace torvela

@@ -1,0 +1,128 @@
+#include "store/agenzia.h"
+#include "store/anagrafiche.h"
+#include "store/citta.h"
+#include "store/controlli.h"
+#include "support/archivio_test.h"
+
+#include <QDir>
+
+namespace torvela {
+namespace {
+
+using testing::ElementsAre;
+using AnagraficheTest = ArchivioTest;
+
+TEST_F(AnagraficheTest, RegistersAreWrittenInTheirFileForm)
+{
+    campione.appartamento("0012", campione.proprietario("VERDI"), "VIA ROMA");
+    campione.cliente("ROSSI");
+    salva_appartamenti(archivio, riga_nuova, {.codice = "0013"}, "VIA IGNOTA");
+
+    EXPECT_THAT(
+        righe("proprietari.IND"),
+        ElementsAre(
+            "VERDI*VIA EMILIA 5*BOLOGNA*BO*40121*051 000222*0001*RSSMRA80A01H501U*PROVV*proprietario@example.org"));
+    EXPECT_THAT(
+        righe("clienti.dat"),
+        ElementsAre(
+            "0001*ROSSI*VIA DANTE 8*20121*MILANO*02 000333*MI*RSSMRA80A01H501U*cliente@example.org"));
+    EXPECT_THAT(
+        righe("appartamenti.ind"),
+        ElementsAre("0001*0001*7*BIL*SI*1*NO*PRIMO*4*ESTIVO***0012", "*000***********0013"));
+
+    const auto prima = fotografia();
+    for (const QString codice : {"12", "1000", ""})
+        EXPECT_THROW(salva_appartamenti(archivio, riga_nuova, {.codice = codice}, ""), Refusal);
+    EXPECT_THROW(salva_appartamenti(archivio, 4, {.codice = "0014"}, ""), Refusal);
+    EXPECT_THROW(salva_clienti(archivio, 1, {"0001", "CANC"}), Refusal);
+    EXPECT_THROW(salva_vie(archivio, "CANC"), Refusal);
+    EXPECT_EQ(fotografia(), prima);
+}
+
+TEST_F(AnagraficheTest, ANewPersonNeverInheritsFromADeletedOne)
+{
+    campione.proprietario("VERDI");
+    campione.appartamento("0012", campione.proprietario("NERI"), "VIA ROMA");
+    campione.prenota(campione.cliente("ROSSI"),
+                     campione.periodo("0012", giorno(1, 7), giorno(15, 7), "900,00"), "0,00");
+    cancella_proprietario(archivio, 2);
+    cancella_cliente(archivio, 1);
+
+    EXPECT_EQ(carica_proprietari(archivio).righe(), 1);
+    EXPECT_EQ(prossimo_codice_proprietario(archivio), "0003");
+    EXPECT_EQ(prossimo_codice_cliente(archivio), "0002");
+
+    scrivi("clienti.dat", {"0042*A*******", "0007*CANC*******", "0041*B*******"});
+    EXPECT_EQ(prossimo_codice_cliente(archivio), "0043");
+    EXPECT_EQ(salva_clienti(archivio, riga_nuova, {"0043", "C"}), 3);
+}
+
+constexpr auto file_banche = "../programma/BANCHE.IND";
+
+TEST_F(AnagraficheTest, RowOneOfTheBanksStaysTheAgencys)
+{
+    EXPECT_EQ(prossima_riga_banca(carica_banche(archivio)), 2);
+    salva_banche(archivio, 2, {.banca = "CASSA", .proprietario = "0001"});
+    EXPECT_THROW(salva_banche(archivio, 1, {.proprietario = "0001"}), Refusal);
+    EXPECT_THROW(salva_banche(archivio, 4, {.proprietario = "0001"}), Refusal);
+
+    salva_agenzia(archivio, {.nome = "CANC"}, {.banca = "CANC"});
+    EXPECT_THAT(righe(file_banche), ElementsAre(",,,,,,0000", "CASSA,,,,,,0001"));
+    EXPECT_THAT(righe("../programma/AGENZIA.IND"), ElementsAre());
+}
+
+TEST_F(AnagraficheTest, AccessCodesAreProtectedAndSurviveAMissingKey)
+{
+    scrivi(file_banche, {"BANCA,AGENZIA,1,AB-1,ROMA,,0000", "CASSA,VERDI,2,CD-2,ROMA,,0001"});
+    salva_banche(archivio, 1, leggi_banca(archivio, 1));
+    EXPECT_FALSE(leggi_byte(file_banche).contains('-'));
+    EXPECT_EQ(leggi_banca(archivio, 2).codice_accesso, "CD-2");
+
+    QDir{}.rename(radice.filePath("chiavi"), radice.filePath("altrove"));
+    const QStringList protette = righe(file_banche);
+    Banca banca = leggi_banca(archivio, 2);
+    EXPECT_EQ(banca.codice_accesso, "");
+    salva_banche(archivio, 2, banca);
+    EXPECT_EQ(righe(file_banche), protette);
+
+    banca.codice_accesso = "EF-3";
+    salva_banche(archivio, 2, banca);
+    EXPECT_EQ(leggi_banca(archivio, 2).codice_accesso, "EF-3");
+    EXPECT_EQ(righe(file_banche)[0], protette[0]);
+}
+
+TEST_F(AnagraficheTest, TheLastLineOfTheSettingsIsInForce)
+{
+    scrivi("../programma/AGENZIA.IND", {"PRIMA*VIA A", "SECONDA", ""});
+    EXPECT_EQ(carica_agenzia(archivio).nome, "SECONDA");
+    EXPECT_EQ(carica_agenzia(archivio).via, "");
+}
+
+TEST_F(AnagraficheTest, TownsAreFoundByNameOrPostcode)
+{
+    installa();
+    EXPECT_EQ(cerca_citta(archivio, "ROMA").per_nome->nome, "ROMA");
+    EXPECT_EQ(cerca_citta(archivio, "FORLI").per_nome, (Citta{"FORLI'", "47121", "FC"}));
+    EXPECT_FALSE(cerca_citta(archivio, "ROMAG ").per_nome);
+    EXPECT_THAT(cerca_citta(archivio, " 48015 ").per_cap,
+                ElementsAre(Citta{"CERVIA", "48015", "RA"}));
+    EXPECT_GT(cerca_citta(archivio, "11020").per_cap.size(), 10u);
+    EXPECT_TRUE(citta_con_cap(archivio, "ROMA   ", " 00185"));
+    EXPECT_FALSE(citta_con_cap(archivio, "ROMA", "48015"));
+}
+
+TEST(Controlli, TaxCodesAndIbans)
+{
+    for (const QString codice : {"RSSMRA80A01H501U", "RSSMRA80A01H501UX", "RSSMRA80A01H50MM"})
+        EXPECT_TRUE(controlla_codice_fiscale(codice)) << codice;
+    for (const QString codice : {"RSSMRA80A01H501V", "RSSMRA81A01H501U", "01234567897", ""})
+        EXPECT_FALSE(controlla_codice_fiscale(codice)) << codice;
+
+    EXPECT_TRUE(controlla_iban(u"IT60X0542811101000000123456"));
+    for (const QString iban : {"IT60X0542811101000000123465", "IT60 X054 2811 1010 0000 01",
+                               "FR1420041010050500013M02606", ""})
+        EXPECT_FALSE(controlla_iban(iban)) << iban;
+}
+
+} // namespace
+} // namespace torvela
