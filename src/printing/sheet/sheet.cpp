@@ -1,0 +1,80 @@
+#include "printing/sheet/sheet.h"
+
+namespace torvela::sheet {
+
+namespace {
+
+constexpr double points_per_pixel = 72.0 / 96;
+
+template <class Value>
+const Value* entry(const std::map<int, Value>& map, int key)
+{
+    const auto found = map.find(key);
+    return found == map.end() ? nullptr : &found->second;
+}
+
+} // namespace
+
+const Cell* Sheet::find(int row, int column) const
+{
+    const Row* found = entry(rows_, row);
+    return found ? entry(found->cells, column) : nullptr;
+}
+
+QString Sheet::text(int row, int column) const
+{
+    const Cell* found = find(row, column);
+    return found ? found->text : QString{};
+}
+
+const Style& Sheet::style(int row, int column) const
+{
+    if (const Cell* found = find(row, column))
+        return found->style;
+    if (const Row* found = entry(rows_, row); found && found->style)
+        return *found->style;
+    if (const Column* found = entry(columns_, column); found && found->style)
+        return *found->style;
+    return defaults.style;
+}
+
+double Sheet::row_height(int row) const
+{
+    const Row* found = entry(rows_, row);
+    return found && found->height ? *found->height : defaults.row_height;
+}
+
+double Sheet::column_width(int column) const
+{
+    const Column* found = entry(columns_, column);
+    return found && found->width ? *found->width : defaults.column_width;
+}
+
+Cell& Sheet::cell(int row, int column)
+{
+    const Cell blank{.style = style(row, column)};
+    return rows_[row].cells.try_emplace(column, blank).first->second;
+}
+
+void Sheet::set_row_height(int row, double points)
+{
+    rows_[row].height = points;
+    rows_[row].fitted = false;
+}
+
+void Sheet::set_column_characters(int number, double characters)
+{
+    // A digit of the standard font is 7 pixels wide, and a column has 5 more of padding.
+    column(number).width = (characters * 7 + 5) * points_per_pixel;
+}
+
+void Sheet::place(const QImage& image, int row, int column, double width_factor,
+                  double height_factor)
+{
+    if (image.isNull())
+        return;
+    const QSizeF size{image.width() * width_factor, image.height() * height_factor};
+    pictures.push_back({row, column, image, size * points_per_pixel});
+}
+
+} // namespace torvela::sheet

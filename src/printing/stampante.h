@@ -1,0 +1,25 @@
+// Where the documents go. Tests derive from it to keep the sheets instead of printing them.
+#pragma once
+
+#include "printing/sheet/sheet.h"
+#include "store/archivio.h"
+
+namespace torvela {
+
+class Stampante {
+public:
+    explicit Stampante(const Archivio& archivio) : archivio_(archivio) {}
+    virtual ~Stampante() = default;
+
+    /// Where the documents find the settings, the tables, their templates and the logo.
+    const Archivio& archivio() const { return archivio_; }
+
+    /// One collated copy on the default printer or, on a machine without one, a new PDF of this
+    /// name among the user's documents. Throws a Refusal when no page came out.
+    virtual void stampa(const sheet::Sheet& foglio, const QString& nome);
+
+private:
+    const Archivio& archivio_;
+};
+
+} // namespace torvela
