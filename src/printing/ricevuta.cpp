@@ -62,22 +62,32 @@ std::pair<QString, QString> descrivi_tipo(const QString& tipo)
     return {};
 }
 
+/// Down column A. Where a text is empty the template's own shows.
+void scrivi_colonna(sheet::Sheet& foglio, int riga, const QStringList& testi)
+{
+    for (const QString& testo : testi) {
+        if (!testo.isEmpty())
+            foglio.write(riga, A, testo);
+        ++riga;
+    }
+}
+
 void scrivi_intestazione(sheet::Sheet& foglio, const Ricevuta& r)
 {
     const Agenzia& agenzia = r.agenzia;
-    foglio.write(1, A, "RICEVUTA PRENOTAZIONE LOCAZIONE STAGIONALE ");
-    if (!agenzia.nome.isEmpty())
-        foglio.write(2, A, agenzia.nome);
-    foglio.write(3, A, " di " + agenzia.responsabile);
-    foglio.write(4, A, "Tel:  " + agenzia.tel_responsabile);
-    if (!agenzia.via.isEmpty())
-        foglio.write(5, A, agenzia.via);
-    if (!agenzia.citta.isEmpty())
-        foglio.write(6, A, agenzia.citta);
-    foglio.write(7, A, "Part.Iva    " + agenzia.partita_iva);
-    foglio.write(8, A, "Tel   " + agenzia.telefono);
-    foglio.write(9, A, "E-mail: " + agenzia.email);
-    foglio.write(10, A, " Nota : " + r.nota);
+    const QStringList colonna_agenzia{
+        "RICEVUTA PRENOTAZIONE LOCAZIONE STAGIONALE ",
+        agenzia.nome,
+        " di " + agenzia.responsabile,
+        "Tel:  " + agenzia.tel_responsabile,
+        agenzia.via,
+        agenzia.citta,
+        "Part.Iva    " + agenzia.partita_iva,
+        "Tel   " + agenzia.telefono,
+        "E-mail: " + agenzia.email,
+        " Nota : " + r.nota,
+    };
+    scrivi_colonna(foglio, 1, colonna_agenzia);
 
     const Cliente& cliente = r.cliente;
     foglio.write(2, B,
@@ -225,8 +235,7 @@ void stampa_ricevuta_prenotazione(Stampante& stampante, const QString& prenotazi
     scrivi_extra(foglio, ricevuta);
     scrivi_prezzo(foglio, ricevuta);
     scrivi_firme(foglio, ricevuta);
-    for (int riga = 33; const QString& testo : condizioni(ricevuta))
-        foglio.write(riga++, A, testo);
+    scrivi_colonna(foglio, 33, condizioni(ricevuta));
 
     stampante.stampa(foglio, QString{"Ricevuta %1-%2"}
                                  .arg(archivio.anno_gestione())

@@ -23,10 +23,11 @@ void Stampante::stampa(const sheet::Sheet& foglio, const QString& nome)
         const QString pdf = salva_pdf(foglio, documenti.filePath("TORVELA"), nome);
         QDesktopServices::openUrl(QUrl::fromLocalFile(pdf));
     } else if (!sheet::print(foglio, predefinita, nome)) {
-        throw Refusal{QString{"LA STAMPANTE %1 E' FERMA O NON RISPONDE.\nCONTROLLALA E RIPETI LA "
-                              "STAMPA"}
-                          .arg(predefinita.printerName()),
-                      titolo_errore_di_stampa};
+        throw Refusal{
+            QString{"LA STAMPANTE %1 E' FERMA O NON ACCETTA IL DOCUMENTO.\nCONTROLLALA E RIPETI LA "
+                    "STAMPA"}
+                .arg(predefinita.printerName()),
+            titolo_errore_di_stampa};
     }
 }
 

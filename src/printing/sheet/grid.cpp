@@ -16,11 +16,6 @@ bool has_border(const Style& style)
     return style.left.width + style.top.width + style.right.width + style.bottom.width > 0;
 }
 
-bool merged(const Cell& cell)
-{
-    return cell.rows > 1 || cell.columns > 1;
-}
-
 QString without_trailing_blanks(QString text)
 {
     while (!text.isEmpty() && text.back().isSpace())
@@ -48,7 +43,7 @@ void Grid::collect_boxes(const Sheet& sheet)
             const Box box{number, column, &cell, {}};
             if (has_text(cell) || has_border(cell.style))
                 boxes_.push_back(box);
-            if (!has_text(cell) && !merged(cell))
+            if (!has_text(cell) && !box.merged())
                 continue;
             for (int r = box.row; r <= box.last_row(); ++r) {
                 for (int c = box.column; c <= box.last_column(); ++c)
@@ -71,14 +66,13 @@ void Grid::break_lines(Typesetter& typesetter)
     for (Box& box : boxes_) {
         if (!has_text(*box.cell))
             continue;
-        const Style& style = box.cell->style;
         QString text = without_trailing_blanks(box.cell->text).remove(u'\r').replace(u'\t', u' ');
-        if (!style.wrap) {
+        if (!box.wraps()) {
             box.lines << text.replace(u'\n', u' ');
             continue;
         }
         const double room = rect(box).marginsRemoved(padding).width();
-        for (const QString& line : typesetter.wrap(text, style.font, room))
+        for (const QString& line : typesetter.wrap(text, box.cell->style.font, room))
             box.lines << without_trailing_blanks(line);
     }
 }
@@ -118,7 +112,7 @@ QRectF Grid::room(const Box& box) const
 {
     QRectF room = rect(box);
     const Style& style = box.cell->style;
-    if (style.wrap || style.shrink || merged(*box.cell))
+    if (style.wrap || style.shrink || box.merged())
         return room;
 
     int first = box.column;

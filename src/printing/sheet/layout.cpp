@@ -70,6 +70,22 @@ double indent(Qt::Alignment alignment, double spare)
     return alignment & Qt::AlignCenter ? spare / 2 : 0;
 }
 
+/// A line only a little too wide is set smaller even where its cell does not ask for it, rather
+/// than lose the end of a name or the last digits of an amount. A rule of hyphens is meant to be
+/// cut.
+Font fitted_font(const QString& line, const Style& style, double room, Typesetter& typesetter)
+{
+    constexpr double least_unasked = 0.7;
+    constexpr double rounding_allowance = 0.995;
+    const double fit = rounding_allowance * room / typesetter.width(line, style.font);
+    const bool rule = line.count(u'-') == line.size();
+
+    Font font = style.font;
+    if (fit < 1 && !rule && (style.shrink || fit >= least_unasked))
+        font.size *= fit;
+    return font;
+}
+
 void place_text(Page& page, const Box& box, const Grid& grid, Typesetter& typesetter)
 {
     if (box.lines.isEmpty())
@@ -78,20 +94,15 @@ void place_text(Page& page, const Box& box, const Grid& grid, Typesetter& typese
     const QRectF inside = grid.rect(box).marginsRemoved(Grid::padding);
     const QRectF room = grid.room(box).marginsRemoved(Grid::padding);
 
-    Font font = style.font;
-    if (style.shrink && !style.wrap) {
-        // A hair less than the room, for the rounding of each character's width.
-        const double fit = 0.995 * room.width() / typesetter.width(box.lines.front(), font);
-        font.size *= std::min(1.0, fit);
-    }
-
+    const Font font =
+        box.wraps() ? style.font : fitted_font(box.lines.front(), style, room.width(), typesetter);
     const double height = Typesetter::line_height(font);
     const auto shown =
         std::clamp<qsizetype>(qsizetype(inside.height() / height + 0.01), 1, box.lines.size());
     double top = inside.top() + indent(style.vertical, inside.height() - shown * height);
     for (QString line : box.lines.first(shown)) {
         double width = typesetter.width(line, font);
-        const bool cut = !style.wrap && width > room.width();
+        const bool cut = !box.wraps() && width > room.width();
         if (cut) {
             line = typesetter.cut(line, font, room.width());
             width = typesetter.width(line, font);

@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QFileInfo>
+#include <QLibrary>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -53,6 +54,15 @@ bool paint(const Sheet& sheet, QPagedPaintDevice& device)
     return painter.end();
 }
 
+/// Qt does not look at whether CUPS took the job, so this asks the library that Qt has loaded.
+bool job_refused()
+{
+    constexpr int first_ipp_error = 0x0400;
+    const auto last_error =
+        reinterpret_cast<int (*)()>(QLibrary::resolve("cups", 2, "cupsLastError"));
+    return last_error && last_error() >= first_ipp_error;
+}
+
 } // namespace
 
 bool print(const Sheet& sheet, const QPrinterInfo& printer, const QString& title)
@@ -65,7 +75,7 @@ bool print(const Sheet& sheet, const QPrinterInfo& printer, const QString& title
     device.setCopyCount(1);
     device.setCollateCopies(true);
     device.setFullPage(true);
-    return paint(sheet, device) && device.printerState() != QPrinter::Error;
+    return paint(sheet, device) && device.printerState() != QPrinter::Error && !job_refused();
 }
 
 bool write_pdf(const Sheet& sheet, QIODevice& device, const QString& title)
