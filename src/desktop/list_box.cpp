@@ -1,0 +1,267 @@
+#include "desktop/list_box.h"
+
+#include "desktop/look.h"
+#include "desktop/window.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+namespace torvela {
+namespace {
+
+constexpr int text_margin = 6;
+
+int line_height(const QWidget& list)
+{
+    return list.fontMetrics().height() + 6;
+}
+
+qreal character_width(const QWidget& list)
+{
+    return QFontMetricsF{list.font()}.horizontalAdvance(u'N');
+}
+
+/// Draws each line whole and at a known offset, so that the headings can stand over its columns.
+class LineDelegate : public QStyledItemDelegate {
+public:
+    explicit LineDelegate(QListWidget& list) : QStyledItemDelegate(&list), list_(list) {}
+
+    void set_longest(const QString& text) { longest_ = text; }
+
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        return {list_.fontMetrics().horizontalAdvance(longest_) + 2 * text_margin,
+                line_height(list_)};
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        const bool selected = option.state & QStyle::State_Selected;
+        if (selected)
+            painter->fillRect(option.rect, option.palette.highlight());
+        else if (option.state & (QStyle::State_MouseOver | QStyle::State_HasFocus))
+            painter->fillRect(option.rect, look::accent_tint);
+        painter->setFont(option.font);
+        painter->setPen(
+            option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawText(option.rect.adjusted(text_margin, 0, 0, 0),
+                          Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
+                          index.data().toString());
+    }
+
+private:
+    QListWidget& list_;
+    QString longest_;
+};
+
+class HeadingBar : public QWidget {
+public:
+    HeadingBar(QListWidget& list, std::vector<Heading> headings)
+        : QWidget(&list), list_(list), headings_(std::move(headings))
+    {
+        setFont(look::heading_font());
+        int tallest = 0;
+        QStringList texts;
+        for (const Heading& heading : headings_) {
+            const QRect needed = fontMetrics().boundingRect(place_of(heading).toRect(),
+                                                            Qt::TextWordWrap, heading.text);
+            tallest = qMax(tallest, needed.height());
+            texts << heading.text;
+        }
+        setFixedHeight(tallest + 10);
+        setAccessibleName(texts.join(", "));
+        connect(list.horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { update(); });
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter{this};
+        painter.fillRect(rect(), look::accent_tint);
+        painter.setPen(look::accent);
+        for (const Heading& heading : headings_) {
+            const auto flags = heading.alignment | Qt::AlignVCenter;
+            painter.drawText(place_of(heading), flags.toInt() | Qt::TextWordWrap | Qt::TextDontClip,
+                             heading.text);
+        }
+    }
+
+private:
+    QRectF place_of(const Heading& heading) const
+    {
+        const qreal character = character_width(list_);
+        return {text_margin + heading.first * character - list_.horizontalScrollBar()->value(), 0,
+                heading.width * character, static_cast<qreal>(height())};
+    }
+
+    QListWidget& list_;
+    std::vector<Heading> headings_;
+};
+
+} // namespace
+
+ListBox::ListBox(Window& window, const QString& name) : ControlOf(window, name)
+{
+    setItemDelegate(new LineDelegate{*this});
+    setUniformItemSizes(true);
+    setHorizontalScrollMode(ScrollPerPixel);
+    viewport()->setAttribute(Qt::WA_Hover);
+    connect(this, &QListWidget::itemClicked, this, [this] { run(click_); });
+    connect(this, &QListWidget::itemDoubleClicked, this, [this] { run(double_click_); });
+}
+
+ListBox& ListBox::fixed_pitch(int pixels)
+{
+    setFont(look::fixed_font(pixels));
+    return *this;
+}
+
+ListBox& ListBox::fits(int characters, int lines)
+{
+    characters_ = characters;
+    lines_ = lines;
+    updateGeometry();
+    return *this;
+}
+
+ListBox& ListBox::headings(std::vector<Heading> headings)
+{
+    headings_ = new HeadingBar{*this, std::move(headings)};
+    setViewportMargins(0, headings_->height(), 0, 0);
+    return *this;
+}
+
+ListBox& ListBox::over(QWidget& anchor)
+{
+    anchor_ = &anchor;
+    window_.installEventFilter(this);
+    return hidden();
+}
+
+ListBox& ListBox::follows_selection()
+{
+    follows_selection_ = true;
+    return *this;
+}
+
+ListBox& ListBox::on_click(Handler handler)
+{
+    click_ = std::move(handler);
+    return *this;
+}
+
+ListBox& ListBox::on_double_click(Handler handler)
+{
+    double_click_ = std::move(handler);
+    return *this;
+}
+
+void ListBox::fill(const Lines& lines)
+{
+    clear();
+    QStringList texts;
+    QString longest;
+    for (const Line& line : lines) {
+        texts << line.text;
+        if (line.text.size() > longest.size())
+            longest = line.text;
+    }
+    static_cast<LineDelegate*>(itemDelegate())->set_longest(longest);
+    addItems(texts);
+    const QSignalBlocker nothing_to_repaint{model()};
+    for (int row = 0; row < count(); ++row)
+        item(row)->setData(Qt::UserRole, lines[row].key);
+}
+
+int ListBox::key() const
+{
+    const auto selected = selectedItems();
+    return selected.isEmpty() ? 0 : selected.first()->data(Qt::UserRole).toInt();
+}
+
+QString ListBox::text() const
+{
+    const auto selected = selectedItems();
+    return selected.isEmpty() ? QString{} : selected.first()->text();
+}
+
+void ListBox::select(int key)
+{
+    for (int row = 0; row < count(); ++row) {
+        if (item(row)->data(Qt::UserRole) == key) {
+            setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+            call(click_);
+            return;
+        }
+    }
+}
+
+QSize ListBox::sizeHint() const
+{
+    const int frame = 2 * frameWidth();
+    const int text = qCeil(characters_ * character_width(*this)) + 2 * text_margin;
+    return {text + verticalScrollBar()->sizeHint().width() + frame,
+            lines_ * line_height(*this) + viewportMargins().top() + frame};
+}
+
+void ListBox::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_Escape && anchor_) {
+        run([this] { hide(); });
+    } else if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+        if (currentItem()) {
+            currentItem()->setSelected(true);
+            run(click_);
+        }
+    } else {
+        const auto before = selectedItems();
+        QListWidget::keyPressEvent(event);
+        if (follows_selection_ && selectedItems() != before)
+            run(click_);
+    }
+}
+
+void ListBox::mouseMoveEvent(QMouseEvent* event)
+{
+    // Dragging would select another line without clicking it.
+    if (event->buttons() == Qt::NoButton)
+        QListWidget::mouseMoveEvent(event);
+}
+
+void ListBox::showEvent(QShowEvent* event)
+{
+    lie_over_anchor();
+    QListWidget::showEvent(event);
+}
+
+void ListBox::resizeEvent(QResizeEvent* event)
+{
+    QListWidget::resizeEvent(event);
+    if (headings_)
+        headings_->setGeometry(frameWidth(), frameWidth(), viewport()->width(),
+                               headings_->height());
+}
+
+bool ListBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &window_ && event->type() == QEvent::Resize)
+        lie_over_anchor();
+    return QListWidget::eventFilter(watched, event);
+}
+
+void ListBox::lie_over_anchor()
+{
+    if (!anchor_)
+        return;
+    QRect place{anchor_->mapTo(&window_, QPoint{}), sizeHint().expandedTo(anchor_->size())};
+    place.moveRight(qMin(place.right(), window_.width() - look::spacing));
+    place.moveBottom(qMin(place.bottom(), window_.height() - look::spacing));
+    setGeometry(place);
+    raise();
+}
+
+} // namespace torvela

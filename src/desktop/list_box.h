@@ -1,0 +1,66 @@
+// A list of lines. A line is clicked with the mouse, or with Enter or the space bar.
+#pragma once
+
+#include "desktop/control.h"
+#include "desktop/line.h"
+
+#include <QListWidget>
+
+namespace torvela {
+
+/// The caption of a column of a fixed-pitch list. A long one wraps.
+struct Heading {
+    QString text;
+    int first = 0; ///< the column's first character in a line, from 0
+    int width = 0; ///< in characters
+    Qt::Alignment alignment = Qt::AlignLeft;
+};
+
+class ListBox : public ControlOf<ListBox, QListWidget> {
+public:
+    ListBox(Window& window, const QString& name);
+
+    ListBox& fixed_pitch(int pixels = 13);
+    /// The least it shows without scrolling.
+    ListBox& fits(int characters, int lines);
+    /// Call after fixed_pitch().
+    ListBox& headings(std::vector<Heading> headings);
+    /// Hidden, and outside the layout: when shown it lies over this control, until Esc or hide().
+    ListBox& over(QWidget& anchor);
+    /// The arrow keys click too: for a list whose click only shows the line's details.
+    ListBox& follows_selection();
+    ListBox& on_click(Handler handler);
+    ListBox& on_double_click(Handler handler);
+
+    /// Leaves no line selected.
+    void fill(const Lines& lines);
+    /// The selected line's key; 0 when there is none.
+    int key() const;
+    QString text() const;
+    /// Selects the line with this key, if there is one, and runs the click handler.
+    void select(int key);
+
+    QWidget* anchor() const { return anchor_; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void lie_over_anchor();
+
+    Handler click_;
+    Handler double_click_;
+    QWidget* headings_ = nullptr;
+    QWidget* anchor_ = nullptr;
+    int characters_ = 24;
+    int lines_ = 6;
+    bool follows_selection_ = false;
+};
+
+} // namespace torvela

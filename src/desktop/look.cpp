@@ -1,0 +1,237 @@
+#include "desktop/look.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QIconEngine>
+#include <QLibraryInfo>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QProxyStyle>
+#include <QStyleOption>
+#include <QSvgRenderer>
+#include <QTranslator>
+#include <QWidget>
+
+namespace torvela::look {
+namespace {
+
+constexpr QColor disabled_ink{0x8A, 0x97, 0x9C};
+constexpr int field_height = 26;
+constexpr int button_height = 34;
+
+/// Fusion, flattened.
+class Style : public QProxyStyle {
+public:
+    Style() : QProxyStyle("Fusion") {}
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        const bool focused = option->state & State_HasFocus;
+        const bool enabled = option->state & State_Enabled;
+        if (element == PE_PanelButtonCommand) {
+            const int shade = option->state & State_Sunken                 ? 118
+                              : enabled && option->state & State_MouseOver ? 106
+                                                                           : 100;
+            const QColor fill = option->palette.color(QPalette::Button).darker(shade);
+            const bool dark = fill.lightness() < 128;
+            draw_panel(*painter, option->rect, fill, dark ? fill : focused ? accent : edge);
+            if (focused && option->state & State_KeyboardFocusChange)
+                draw_panel(*painter, option->rect.adjusted(2, 2, -2, -2), Qt::transparent,
+                           dark ? paper : accent, 2);
+        } else if (element == PE_PanelLineEdit && has_frame(option)) {
+            const bool open = enabled && !(option->state & State_ReadOnly);
+            draw_panel(*painter, option->rect, option->palette.color(QPalette::Base),
+                       focused ? accent
+                       : open  ? edge
+                               : rule);
+        } else if (element != PE_FrameFocusRect || !widget || !widget->inherits("QPushButton")) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+        }
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        if (element != CE_PushButtonLabel || button->icon.isNull() || button->text.isEmpty()) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        QStyleOptionButton spaced = *button; // Fusion sets a caption hard against its icon.
+        spaced.text.prepend(u' ');
+        QProxyStyle::drawControl(element, &spaced, painter, widget);
+    }
+
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                           const QWidget* widget) const override
+    {
+        const QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
+        if (type == CT_PushButton)
+            return {qMax(contents.width() + 28, 84), qMax(contents.height() + 8, button_height)};
+        if (type == CT_LineEdit || type == CT_ComboBox || type == CT_SpinBox)
+            return {size.width(), qMax(option->fontMetrics.height() + 6, field_height)};
+        return size;
+    }
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override
+    {
+        // A Frame draws its own title and keeps its own margins.
+        if (control == CC_GroupBox && part == SC_GroupBoxContents)
+            return option->rect;
+        return QProxyStyle::subControlRect(control, option, part, widget);
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* result) const override
+    {
+        switch (hint) {
+        case SH_LineEdit_PasswordCharacter:
+            return '*';
+        case SH_ComboBox_Popup:
+        case SH_DialogButtonBox_ButtonsHaveIcons:
+        case SH_EtchDisabledText:
+            return false;
+        default:
+            return QProxyStyle::styleHint(hint, option, widget, result);
+        }
+    }
+
+private:
+    static bool has_frame(const QStyleOption* option)
+    {
+        const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+        return frame && frame->lineWidth > 0;
+    }
+};
+
+/// Draws an icon's "currentColor" in a given colour, at whatever size is asked for.
+class IconEngine : public QIconEngine {
+public:
+    IconEngine(QString name, QColor colour) : name_(std::move(name)), colour_(colour) {}
+
+    QIconEngine* clone() const override { return new IconEngine{name_, colour_}; }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override
+    {
+        QFile file{":/icons/" + name_ + ".svg"};
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("There is no icon %s", qPrintable(name_));
+        const QColor colour = mode == QIcon::Disabled ? disabled_ink : colour_;
+        QSvgRenderer{file.readAll().replace("currentColor", colour.name().toLatin1())}.render(
+            painter, rect);
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        const QString key = name_ + colour_.name() +
+                            QString::asprintf("/%dx%d/%d", size.width(), size.height(), mode);
+        QPixmap drawn;
+        if (!QPixmapCache::find(key, &drawn)) {
+            drawn = QPixmap{size};
+            drawn.fill(Qt::transparent);
+            QPainter painter{&drawn};
+            paint(&painter, drawn.rect(), mode, state);
+            painter.end();
+            QPixmapCache::insert(key, drawn);
+        }
+        return drawn;
+    }
+
+private:
+    QString name_;
+    QColor colour_;
+};
+
+QPalette palette()
+{
+    QPalette colours{paper, desk};
+    colours.setColor(QPalette::Base, paper);
+    colours.setColor(QPalette::AlternateBase, locked);
+    colours.setColor(QPalette::Highlight, accent);
+    colours.setColor(QPalette::HighlightedText, paper);
+    colours.setColor(QPalette::Link, accent);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        colours.setColor(role, ink);
+        colours.setColor(QPalette::Disabled, role, disabled_ink);
+    }
+    colours.setColor(QPalette::Disabled, QPalette::Base, locked);
+    colours.setColor(QPalette::Disabled, QPalette::Button, locked);
+    colours.setColor(QPalette::Disabled, QPalette::Highlight, edge);
+    return colours;
+}
+
+QFont plain_font(int pixels)
+{
+    QFont font{"Liberation Sans"};
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixels);
+    return font;
+}
+
+} // namespace
+
+void apply()
+{
+    QApplication::setApplicationName("TORVELA");
+    QApplication::setStyle(new Style);
+    QApplication::setPalette(palette());
+    QApplication::setFont(plain_font(13));
+    QApplication::setWindowIcon(icon("torvela"));
+
+    // For what Qt shows by itself: calendars and the text boxes' menus.
+    QLocale::setDefault({QLocale::Italian, QLocale::Italy});
+    auto* italian = new QTranslator{qApp};
+    if (italian->load("qtbase_it", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(italian);
+}
+
+QFont bold(QFont font)
+{
+    font.setBold(true);
+    return font;
+}
+
+QFont title_font()
+{
+    return bold(plain_font(20));
+}
+
+QFont heading_font()
+{
+    return bold(plain_font(11));
+}
+
+QFont fixed_font(int pixels)
+{
+    QFont font{QStringList{"Courier New", "Liberation Mono"}};
+    font.setStyleHint(QFont::Monospace);
+    font.setPixelSize(pixels);
+    return font;
+}
+
+QIcon icon(const QString& name, QColor colour)
+{
+    return name.isEmpty() ? QIcon{} : QIcon{new IconEngine{name, colour}};
+}
+
+void set_colour(QWidget& widget, QPalette::ColorRole role, QColor colour)
+{
+    QPalette colours = widget.palette();
+    colours.setColor(QPalette::Active, role, colour);
+    colours.setColor(QPalette::Inactive, role, colour);
+    widget.setPalette(colours);
+}
+
+void draw_panel(QPainter& painter, const QRect& rect, QColor fill, QColor border, int radius)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(border);
+    painter.setBrush(fill);
+    painter.drawRoundedRect(QRectF{rect}.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    painter.restore();
+}
+
+} // namespace torvela::look

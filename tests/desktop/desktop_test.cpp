@@ -1,0 +1,256 @@
+#include "support/clerk.h"
+
+#include <utility>
+
+namespace torvela {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// One control of each kind; every handler writes its name in the log.
+class Bench : public Window {
+public:
+    Bench(const QString& name, QStringList& shared_log) : Window(name, name), log(shared_log)
+    {
+        set_page(label({}, name), column({first, second, combo, list, date, tick, one, two, notes}),
+                 {action, exit});
+        combo.fill(numbered({"ROMAGNA", "ROSSI", "ROSSI"}));
+        list.fill({{"A-1", 7}, {"B-2", 1000}});
+        date.set_date({2026, 7, 1});
+
+        first.on_leave(note("leave first")).on_change(note("change first"));
+        combo.on_leave(note("leave combo")).on_click(note("click combo"));
+        list.on_click(note("click list")).on_double_click(note("double list"));
+        date.on_click(note("click date")).on_change(note("change date"));
+        tick.on_click(note("click tick"));
+        two.on_click(note("click two"));
+        action.on_click(note("action"));
+    }
+
+    Handler note(const QString& text)
+    {
+        return [this, text] { log << text; };
+    }
+
+    void activate() override { log << "activate " + objectName(); }
+
+    QStringList& log;
+    TextBox& first = text_box("first");
+    TextBox& second = text_box("second").separator(u',');
+    ComboBox& combo = combo_box("combo");
+    ListBox& list = list_box("list");
+    DatePicker& date = date_picker("date");
+    CheckBox& tick = check_box("tick");
+    OptionGroup& options = option_group();
+    Option& one = option("one", "1", options);
+    Option& two = option("two", "2", options);
+    TextArea& notes = text_area("notes");
+    Button& action = button("action", "save", "SALVA");
+    Button& exit = exit_button("exit");
+};
+
+class DesktopTest : public testing::Test {
+protected:
+    DesktopTest()
+    {
+        desktop.start(home);
+        home.open(bench, Meanwhile::disable_me);
+        clerk.settle();
+        log.clear();
+    }
+
+    QStringList events() { return std::exchange(log, {}); }
+
+    QStringList log;
+    bool ended = false;
+    Desktop desktop{[this] { ended = true; }};
+    Clerk clerk{desktop};
+    Bench& home = desktop.create<Bench>("home", log);
+    Bench& bench = desktop.create<Bench>("bench", log);
+};
+
+TEST_F(DesktopTest, LeavingRunsOnceBeforeTheNextControlActs)
+{
+    clerk.click("first");
+    clerk.click("action");
+    EXPECT_THAT(events(), ElementsAre("leave first", "action"));
+
+    clerk.click("first");
+    clerk.press(Qt::Key_Tab);
+    EXPECT_THAT(events(), ElementsAre("leave first"));
+    EXPECT_EQ(clerk.focused(), "second");
+}
+
+TEST_F(DesktopTest, MessagesDropDownsAndOtherWindowsAreNeitherLeavingNorActivation)
+{
+    bench.tell("<b>a</b>");
+    EXPECT_THAT(clerk.said(), ElementsAre("<b>a</b>"));
+    clerk.turn_to("home");
+    clerk.turn_to("bench");
+    EXPECT_THAT(events(), IsEmpty());
+
+    clerk.pick("combo", "ROSSI");
+    EXPECT_THAT(events(), ElementsAre("leave first", "click combo"));
+}
+
+TEST_F(DesktopTest, AMessageOnLeavingMovesTheFocusButDropsTheClick)
+{
+    bench.first.on_leave([this] { bench.tell("NO"); });
+    for (const QString target : {"action", "tick"}) {
+        clerk.click("first");
+        clerk.click(target);
+        EXPECT_THAT(clerk.said(), ElementsAre("NO"));
+        EXPECT_EQ(clerk.focused(), target);
+        EXPECT_FALSE(clerk.control<QAbstractButton>(target).isDown());
+    }
+    EXPECT_THAT(events(), IsEmpty());
+    clerk.click("action");
+    EXPECT_THAT(events(), ElementsAre("action"));
+}
+
+TEST_F(DesktopTest, KeepingTheFocusBarsEveryButtonButTheExit)
+{
+    bench.first.on_leave([this] {
+        bench.tell("OBBLIGATORIO");
+        bench.first.focus();
+    });
+    clerk.click("action");
+    EXPECT_EQ(clerk.focused(), "first");
+    clerk.click("exit");
+    EXPECT_EQ(clerk.said().size(), 2);
+    EXPECT_THAT(events(), ElementsAre("activate home"));
+}
+
+TEST_F(DesktopTest, HidingTheControlInUseEntersNoOther)
+{
+    bench.second.on_click([this] { bench.second.hide(); });
+    clerk.click("second");
+    clerk.click("action");
+    EXPECT_THAT(events(), ElementsAre("leave first", "action"));
+
+    bench.second.show();
+    clerk.click("second");
+    clerk.press(Qt::Key_Tab);
+    EXPECT_EQ(clerk.focused(), "combo");
+}
+
+TEST_F(DesktopTest, CodeRunsClickAndChangeHandlersButNotAPickers)
+{
+    for (int twice = 0; twice < 2; ++twice) {
+        bench.first.set_text("A");
+        bench.tick.set_checked(true);
+        bench.two.select();
+        bench.date.set_date({2026, 8, 1});
+    }
+    bench.list.select(1000);
+    EXPECT_THAT(events(), ElementsAre("change first", "click tick", "click two", "click list"));
+    EXPECT_EQ(bench.list.key(), 1000);
+}
+
+TEST_F(DesktopTest, ARefusalStopsEveryHandlerOnItsWay)
+{
+    bench.tick.on_click([] { throw Refusal{"PIENO", "TITOLO"}; });
+    bench.action.on_click([this] {
+        bench.tick.set_checked(true);
+        log << "went on";
+    });
+    clerk.click("action");
+    EXPECT_THAT(clerk.messages(), ElementsAre(Message{"PIENO", "TITOLO"}));
+    EXPECT_THAT(events(), ElementsAre("leave first"));
+
+    bench.action.on_click([] { throw Refusal{"FINE", {}, Refusal::Then::end_program}; });
+    clerk.click("action");
+    EXPECT_THAT(clerk.said(), ElementsAre("FINE"));
+    EXPECT_TRUE(ended);
+}
+
+TEST_F(DesktopTest, APickerReportsItsClickAndThenTheDateSettledOn)
+{
+    clerk.pick_date("date", {2026, 9, 30});
+    EXPECT_THAT(events(), ElementsAre("leave first", "click date", "change date"));
+    EXPECT_EQ(clerk.text("date"), "30/09/2026");
+
+    clerk.press(Qt::Key_Down);
+    EXPECT_THAT(events(), ElementsAre("click date", "change date"));
+
+    clerk.press(Qt::Key_Tab);
+    clerk.press(Qt::Key_Backtab, Qt::ShiftModifier);
+    clerk.keys("15/09/2026");
+    clerk.click("action");
+    EXPECT_THAT(events(), ElementsAre("click date", "change date", "action"));
+    EXPECT_EQ(bench.date.date(), QDate(2026, 9, 15));
+}
+
+TEST_F(DesktopTest, ADoubleClickIsPrecededByItsClick)
+{
+    bench.first.on_click(bench.note("click"));
+    clerk.double_click("first");
+    EXPECT_THAT(events(), ElementsAre("click", "click"));
+
+    bench.first.on_double_click(bench.note("double"));
+    clerk.double_click("first");
+    clerk.double_pick("list", "B-2");
+    EXPECT_THAT(events(),
+                ElementsAre("click", "double", "leave first", "click list", "double list"));
+}
+
+TEST_F(DesktopTest, TypingInADropDownPicksNothingUntilConfirmed)
+{
+    clerk.enter("combo", "ROMA");
+    EXPECT_EQ(clerk.text("combo"), "ROMA");
+    clerk.enter("combo", "ROSSI");
+    EXPECT_THAT(events(), ElementsAre("leave first", "leave combo", "leave combo"));
+
+    clerk.type("combo", "ros");
+    clerk.press(Qt::Key_Down);
+    clerk.press(Qt::Key_Down);
+    clerk.press(Qt::Key_Return);
+    EXPECT_THAT(events(), ElementsAre("click combo"));
+    EXPECT_EQ(bench.combo.key(), 3);
+}
+
+TEST_F(DesktopTest, BoxesRefuseWhatTheirFileCannotHold)
+{
+    for (const QString box : {"first", "combo", "notes"}) {
+        clerk.type(box, "a*è,Ł€");
+        EXPECT_EQ(clerk.text(box), "aè,€");
+        EXPECT_THAT(clerk.said(), ElementsAre(HasText("*"), HasText("Ł")));
+    }
+    clerk.type("second", "a*,");
+    EXPECT_EQ(clerk.text("second"), "a*");
+    EXPECT_THAT(clerk.said(), ElementsAre(HasText(",")));
+}
+
+TEST_F(DesktopTest, ClosingIsTheExitButtonUnlessDisabled)
+{
+    clerk.turn_to("home");
+    clerk.close_window();
+    EXPECT_TRUE(home.isVisible());
+
+    clerk.turn_to("bench");
+    clerk.close_window();
+    EXPECT_THAT(events(), ElementsAre("leave first", "activate home"));
+    EXPECT_TRUE(home.isEnabled());
+    EXPECT_EQ(clerk.window("bench"), nullptr);
+}
+
+TEST_F(DesktopTest, AWindowHandedOverLeadsBackToTheFirstOpener)
+{
+    bench.first.set_text("kept");
+    bench.hand_over(desktop.create<Bench>("next", log), Afterwards::keep_me);
+    clerk.front().open<Bench>(Meanwhile::stay, "companion", log);
+    clerk.turn_to("next");
+    clerk.click("exit");
+    EXPECT_EQ(clerk.front_name(), "home");
+    EXPECT_EQ(clerk.window("companion"), nullptr);
+
+    home.open(*clerk.window("bench"), Meanwhile::hide_me);
+    EXPECT_EQ(clerk.text("first"), "kept");
+    bench.leave(Afterwards::keep_me);
+    desktop.discard_set_aside();
+    EXPECT_THAT(desktop.windows(), ElementsAre(&home));
+}
+
+} // namespace
+} // namespace torvela
