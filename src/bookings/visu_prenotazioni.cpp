@@ -10,7 +10,7 @@ visu_prenotazioni::visu_prenotazioni(const Contesto& contesto)
     : Window("visu_prenotazioni", "VISUALIZZA PRENOTAZIONI"), contesto(contesto)
 {
     elenco.headings({{"NUMERO PRENOTAZ.", 0, 7},
-                     {"NUMERO APPART.", 7, 6, Qt::AlignHCenter},
+                     {"NUMERO APPART.", 7, 7, Qt::AlignHCenter},
                      {"DATA INIZIO", 13, 10, Qt::AlignHCenter},
                      {"DATA FINE", 26, 10, Qt::AlignHCenter},
                      {"IMPORTO RESIDUO", 39, 10, Qt::AlignRight},

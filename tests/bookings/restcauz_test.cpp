@@ -46,7 +46,8 @@ TEST_F(RimborsoCauzioneTest, ANameChoosesTheLastBookingOrNone)
     clerk.pick("NOCLI", "ROSSI MARIO");
     EXPECT_THAT(testi({"Text1", "Label9"}), ElementsAre("2", "150,00"));
     EXPECT_THAT(visibili({"NRICH", "Text1"}), ElementsAre("Text1"));
-    clerk.enter("NOCLI", "bianchi ada");
+    clerk.type("NOCLI", "bianchi ada");
+    clerk.click("Text6");
     EXPECT_THAT(testi({"Text1", "Label9", "Text6"}), ElementsAre("3", "0,00", ""));
 
     clerk.pick("NOCLI", "VERDI UGO");

@@ -118,7 +118,7 @@ TEST_F(ElencoPrenotazioniTest, PrintsWhatIsListedAndStillAnswersClicks)
             celle << cella.text.trimmed();
     }
     EXPECT_THAT(celle, Contains(HasText("INGRESSI DEL : 18/07/2026")));
-    EXPECT_TRUE(celle.contains("003") && !celle.contains("004"));
+    EXPECT_EQ(celle.filter("ROSSI").size(), 1) << "two bookings are open, and one is listed";
 
     clerk.pick("List1", "003 * ");
     EXPECT_EQ(clerk.front_name(), "VisuPrenotCliente");
