@@ -2,6 +2,7 @@
 
 #include "bookings/elenchi_prenotazioni.h"
 #include "bookings/importi_prenotazione.h"
+#include "panels/elenchi_di_scelta.h"
 #include "panels/intestazione.h"
 #include "platform/code_page.h"
 
@@ -69,14 +70,8 @@ void RESTCAUZ::activate()
     data.set_text(data_breve(oggi));
     pulsante_salva.setEnabled(true);
 
-    QStringList ricevute;
-    for (const int ricevuta : prenotazioni.numeri())
-        ricevute << con_zeri(ricevuta, 3);
-    numeri.fill(numbered(ricevute));
-    QStringList nominativi;
-    for (const Cliente& cliente : clienti)
-        nominativi << cliente.nominativo;
-    nomi.fill(numbered(nominativi));
+    numeri.fill(numeri_di_ricevuta(prenotazioni));
+    nomi.fill(nomi_dei_clienti(clienti));
 
     const bool unica = prenotazioni.righe() == 1;
     scegli(unica ? 1 : 0);
@@ -86,8 +81,7 @@ void RESTCAUZ::activate()
 
 void RESTCAUZ::scegli_per_numero()
 {
-    const int digitato = leggi_numero(numeri.text()).value_or(0);
-    scegli(prenotazioni.contiene(digitato) ? digitato : 0);
+    scegli(prenotazione_indicata(prenotazioni, numeri.text()));
     if (scelta != 0) {
         if (nomi.hasFocus())
             rimborso.focus();
@@ -102,11 +96,7 @@ void RESTCAUZ::scegli_per_nome()
 {
     const QString digitato = upper_case(nomi.text()).trimmed();
     // The line picked tells namesakes apart.
-    int riga = nomi.key();
-    if (riga == 0 && !digitato.isEmpty())
-        riga = clienti.trova(
-            [&](const Cliente& cliente) { return stesso_nome(cliente.nominativo, digitato); });
-
+    const int riga = nomi.key() != 0 ? nomi.key() : riga_del_cliente(clienti, digitato);
     scegli(riga != 0 ? ultima_prenotazione(prenotazioni, clienti[riga].codice) : 0);
     offri_numeri(scelta == 0 && prenotazioni.righe() > 0);
     if (scelta != 0) {
