@@ -12,7 +12,7 @@ namespace torvela {
 
 OLDRAN::OLDRAN(const Contesto& contesto) : Window("OLDRAN", "TORVELA"), contesto(contesto)
 {
-    Frame& logo = frame({}, column({*new Logo{*this, contesto.archivio, {200, 150}}}));
+    Frame& logo = frame({}, column({*new Logo{*this, contesto.archivio, {160, 120}}}));
     verifica = &frame("VERIFICA DATI AGENZIA",
                       column({row({grow(riquadro_anagrafica()), riquadro_contabilita(), logo}),
                               riquadro_conto(), stretch(), piede()}))

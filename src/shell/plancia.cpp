@@ -44,6 +44,9 @@ Tasto& Plancia::aggiungi(const QString& nome, const QString& figura, Label& dida
 void Plancia::apri(const ListBox* elenco)
 {
     for (const Posto& posto : posti_) {
+        posto.didascalia.set_text_colour(!elenco                  ? look::ink
+                                         : posto.elenco == elenco ? look::accent
+                                                                  : look::edge);
         if (!posto.elenco)
             continue;
         if (finestra_.focusWidget() == posto.elenco)
@@ -51,7 +54,6 @@ void Plancia::apri(const ListBox* elenco)
         posto.elenco->clearSelection();
         posto.elenco->setVisible(posto.elenco == elenco);
         posto.tasto.accendi(posto.aperto());
-        posto.didascalia.set_text_colour(posto.aperto() ? look::accent : look::ink);
     }
     disponi();
 }

@@ -12,7 +12,7 @@ SceltaArchivi::SceltaArchivi(Window& finestra, const QString& anno, Anni anni, H
                    {finestra.check_box("Check4", "    * . *"), "*"}}},
       riquadro_(
           finestra.frame("SCEGLI L'ARCHIVI DA COPIARE",
-                         row({grow(column({anno_corrente_, tutti_gli_anni_})),
+                         row({grow(grid({{anno_corrente_}, {tutti_gli_anni_}})),
                               grow(grid({{estensioni_[0].casella, estensioni_[1].casella},
                                          {estensioni_[2].casella, estensioni_[3].casella}}))})))
 {

@@ -38,6 +38,8 @@ ListBox& elenco_di_voci(Window& finestra, const QString& nome, const QStringList
     ListBox& elenco = finestra.list_box(nome).roomy().fits(20, static_cast<int>(voci.size()));
     elenco.fill(numbered(voci));
     elenco.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    elenco.setFrameStyle(QFrame::Box | QFrame::Plain);
+    look::set_colour(elenco, QPalette::WindowText, look::accent); // The colour of a plain frame.
     return elenco.hidden();
 }
 
