@@ -32,6 +32,7 @@ Tasto& Plancia::aggiungi(const QString& nome, const QString& figura, Label& dida
     if (elenco) {
         elenco->setParent(this);
         elenco->hidden().setAccessibleName(didascalia.text());
+        setTabOrder(&tasto, elenco);
         tasto.on_click([this, elenco] { apri(elenco); });
     }
 
@@ -46,7 +47,7 @@ void Plancia::apri(const ListBox* elenco)
     for (const Posto& posto : posti_) {
         posto.didascalia.set_text_colour(!elenco                  ? look::ink
                                          : posto.elenco == elenco ? look::accent
-                                                                  : look::edge);
+                                                                  : look::faint_ink);
         if (!posto.elenco)
             continue;
         if (finestra_.focusWidget() == posto.elenco)

@@ -3,6 +3,7 @@
 #include "shell/oldran.h"
 #include "support/finestre_test.h"
 
+#include <QApplication>
 #include <QDir>
 
 namespace torvela {
@@ -140,6 +141,8 @@ TEST_F(MenuTest, OneListIsOpenAtATimeUnderItsRaisedCaption)
         clerk.click(premuto.tasto);
         clerk.click(premuto.tasto);
         clerk.look_at("MENU-" + premuto.tasto);
+        clerk.press(Qt::Key_Tab);
+        EXPECT_EQ(clerk.focused(), premuto.elenco);
         for (const auto& gruppo : gruppi) {
             const bool aperto = &gruppo == &premuto;
             EXPECT_EQ(clerk.visible(gruppo.elenco), aperto);
@@ -163,6 +166,10 @@ TEST_F(MenuTest, AnEntryHidesOrDisablesTheMenuUntilItsWindowIsLeft)
     clerk.click("client");
     clerk.pick("List4", "RESTITUZIONE CAUZIONE");
     EXPECT_TRUE(menu.isVisible() && !menu.isEnabled());
+    clerk.window("MENU")->activateWindow();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &clerk.front()) << "a waiting window keeps no keys";
     clerk.close_window();
     EXPECT_TRUE(menu.isEnabled());
 }
