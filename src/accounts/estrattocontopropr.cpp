@@ -17,9 +17,8 @@ EstrattoContoPropr::EstrattoContoPropr(const Contesto& contesto)
                      {"AL", 60, 10},
                      {"IMPORTO €", 72, 10, Qt::AlignRight}});
     Items caselle{"MOSTRA SOLO"};
-    for (const Filtro& voce : filtri) {
+    for (const Filtro& voce : filtri)
         caselle.push_back(voce.casella.on_click([this, &voce] { filtra(voce.casella); }));
-    }
     caselle.push_back(stretch());
 
     Button& altro = button("cambia", "change", "CAMBIA").on_click([this] { cambia(); });

@@ -62,7 +62,7 @@ private:
     TextBox& via = text_box("Text9").free_text();
     TextBox& citta = text_box("Text10").free_text();
     TextBox& codice_fiscale = text_box("Text11").chars(20).free_text();
-    ListBox& nomi = list_box("List1").fits(30, 5).over(via);
+    ListBox& nomi = list_box("List1").fits(30, 4).over(via);
     Button& cambia = button("cambia", "change", "CAMBIA").hidden();
     Button& ritorno = button("ritorno", "list", "TORNA ALL'ELENCO").hidden();
 

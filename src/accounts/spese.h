@@ -40,7 +40,7 @@ private:
     TextBox& appartamento = text_box("Text5").chars(5).display();
     TextBox& via = text_box("Text6").display();
     TextBox& numero_civico = text_box("Text7").chars(5).display();
-    ListBox& elenco = list_box("List1").fixed_pitch().fits(46, 5).over(via);
+    ListBox& elenco = list_box("List1").fixed_pitch().fits(51, 5).over(via);
     Button& scegli = button("SCEGLI", "house", "SCEGLI APPARTAMENTO").hidden();
 
     DatePicker& data = date_picker("DTPicker1");
