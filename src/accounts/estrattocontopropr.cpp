@@ -70,8 +70,10 @@ std::optional<Causale> EstrattoContoPropr::filtro() const
 void EstrattoContoPropr::filtra(const CheckBox& toccata)
 {
     for (const Filtro& altro : filtri) {
-        if (toccata.isChecked() && &altro.casella != &toccata)
-            altro.casella.set_checked(false);
+        if (toccata.isChecked() && altro.casella.isChecked() && &altro.casella != &toccata) {
+            altro.casella.set_checked(false); // Its own handler does the rest.
+            return;
+        }
     }
     sintesi.setVisible(!filtro());
     calcola();
