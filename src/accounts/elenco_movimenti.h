@@ -1,0 +1,16 @@
+// The lines of the list of the year's money movements.
+#pragma once
+
+#include "common/parole.h"
+#include "store/archivio.h"
+
+#include <QStringList>
+
+namespace torvela {
+
+/// An empty name stands for every owner. A movement that leads to no owner is listed under any
+/// name, so that it cannot go unnoticed.
+QStringList elenca_movimenti(const Archivio& archivio, ElencoMovimenti elenco,
+                             const QString& proprietario = {});
+
+} // namespace torvela

@@ -1,0 +1,252 @@
+#include "accounts/fattura.h"
+
+#include "common/refusal.h"
+#include "panels/intestazione.h"
+#include "printing/documenti.h"
+#include "store/conti.h"
+
+#include <tuple>
+
+namespace torvela {
+namespace {
+
+constexpr auto titolo_emissione = " EMISSIONE FATTURA";
+constexpr auto domanda_salva =
+    "ATTENZIONE LA FATTURA NON E' STATA SALVATA \n   VUOI SALVARLA ORA ?  ";
+
+/// The tax kind is left out: it shows in the amounts, and goes with a tax code that is not stored.
+auto sostanza(const Fattura& f)
+{
+    return std::tuple{f.data,       f.numero, f.cliente,  f.proprietario, f.descrizione,
+                      f.imponibile, f.iva,    f.ritenuta, f.totale};
+}
+
+QString testo_di(const std::optional<Importo>& importo)
+{
+    return importo ? importo->testo() : QString{};
+}
+
+} // namespace
+
+fattura::fattura(const Contesto& contesto, Destinatario destinatario)
+    : Window("fattura", destinatario == Destinatario::cliente ? "FATTURA AL CLIENTE"
+                                                              : "FATTURA AL PROPRIETARIO"),
+      contesto(contesto), destinatario(destinatario)
+{
+    const QString registro = destinatario == Destinatario::cliente ? "CLIENTI" : "PROPRIETARI";
+    descrizione.setAccessibleName("DESCRIZIONE DELLE PRESTAZIONI");
+    Frame& prestazioni = frame(descrizione.accessibleName(), descrizione).named("Label7");
+    show_close_box();
+    set_width(12465);
+    set_page(intestazione(*this, contesto.archivio,
+                          {label("Label1", "EMISSIONE FATTURA").title(),
+                           label("Label2", "ANNO DI GESTIONE : " + contesto.anno()).subtitle()},
+                          column({aligned(label("Label16", registro).bold(), Qt::AlignRight),
+                                  aligned(label("Label8", " AGENZIA " + agenzia.nome).subtitle(),
+                                          Qt::AlignRight)})),
+             column({row({grow(riquadro_numero()), riquadro_incassato}), riquadro_intestatario(),
+                     riquadro_tipo_iva(), grow(row({grow(prestazioni), riquadro_importi()}))}),
+             {regola_ritenuta, stretch(),
+              button("SALVA", "save", "SALVA").primary().on_click([this] { salva(); }),
+              button("STAMPA", "print", "STAMPA").on_click([this] { stampa(); }),
+              exit_button("ESCI").on_click([this] { esci(); })});
+
+    numeri.on_click([this] { richiama(); });
+    data.on_leave([this] { controlla_data(); });
+    imponibile.on_change([this] { trova_totale(); }).on_leave([this] {
+        imponibile.format_importo();
+    });
+
+    prepara_nuova();
+    nome.focus();
+}
+
+Item fattura::riquadro_numero()
+{
+    numeri.setFixedWidth(numero_fattura.width());
+    Button& cerca =
+        button("cerca", "search", "CERCA FATTURE").on_click([this] { offri_fatture(); });
+    return frame(
+        "DOCUMENTO",
+        form({{label("Label10", "FATTURA N°").subtitle(), overlay({numero_fattura, numeri}),
+               label("Label11", "DEL").subtitle(), grow(row({data, stretch(), cerca}))}}));
+}
+
+Item fattura::riquadro_importi()
+{
+    QLayout* aliquota =
+        row({label("Label4", "I.V.A.").subtitle(), label("Label5", agenzia.perc_iva),
+             label("Label6", "%").subtitle(), stretch()});
+    iva.setAccessibleName("I.V.A.");
+    return frame("IMPORTI", form({{label("Label3", "IMPONIBILE").subtitle(), imponibile},
+                                  {aliquota, iva},
+                                  {label("Label13", "RITEN. D'ACC.").subtitle(), ritenuta},
+                                  {label("Label14", "TOTALE IMP.").bold(), totale}}))
+        .named("Frame1");
+}
+
+void fattura::prepara_nuova()
+{
+    mostra_numero(QString::number(prossimo_numero_fattura(carica_fatture(contesto.archivio))));
+    data.set_text(data_breve(contesto.oggi()));
+}
+
+void fattura::mostra_numero(const QString& testo)
+{
+    numeri.hide();
+    numero_fattura.show();
+    numero_fattura.set_text(testo);
+}
+
+void fattura::trova_totale()
+{
+    const auto base = Importo::leggi(imponibile.text());
+    if (!base) {
+        totale.clear();
+        if (tipo_iva() == TipoIva::esente)
+            iva.clear();
+        return;
+    }
+    const TotaliFattura totali =
+        totali_fattura(*base, tipo_iva(), Percentuale::da(agenzia.perc_iva));
+    iva.set_text(testo_di(totali.iva));
+    ritenuta.set_text(testo_di(totali.ritenuta));
+    totale.set_importo(totali.totale);
+}
+
+void fattura::controlla_data()
+{
+    const QDate digitata = leggi_data(data.text());
+    if (digitata.isValid() && digitata < contesto.oggi() &&
+        !confirm("ATTENZIONE !!!! La data digitata è inferiore alla data odierna \n"
+                 "                      Continuare Comunque ? "))
+        data.set_text(data_breve(contesto.oggi()));
+}
+
+void fattura::offri_fatture()
+{
+    QStringList emesse;
+    for (const Fattura& emessa : carica_fatture(contesto.archivio))
+        emesse << emessa.numero;
+    numeri.fill(numbered(emesse));
+    numero_fattura.hidden().clear();
+    data.clear();
+    numeri.show();
+    numeri.focus();
+}
+
+void fattura::richiama()
+{
+    if (numeri.text().isEmpty())
+        return;
+    const Fattura emessa = carica_fatture(contesto.archivio)[numeri.key()];
+    const auto persona = intestatario_di(contesto.archivio, emessa);
+
+    mostra_numero(emessa.numero);
+    data.set_text(data_breve(emessa.data));
+    nomi.hide();
+    incassato.clear();
+    codice.clear();
+    svuota_intestatario();
+    if (persona)
+        intesta(*persona, Origine::registro);
+    spunta(static_cast<TipoIva>(numero(emessa.tipo_iva)));
+
+    // The stored amounts come last: the agency's rate may have changed since.
+    imponibile.set_text(formatta_importo(emessa.imponibile));
+    iva.set_text(emessa.iva);
+    ritenuta.set_text(emessa.ritenuta);
+    totale.set_text(emessa.totale);
+    descrizione.set_text(emessa.descrizione);
+    salvata = mostrata();
+}
+
+Fattura fattura::mostrata() const
+{
+    const bool a_cliente = destinatario == Destinatario::cliente;
+    const TipoIva tipo = tipo_iva();
+    return {.data = leggi_data(data.text()),
+            .numero = numero_fattura.text().trimmed(),
+            .cliente = a_cliente ? codice.text() : QString{},
+            .proprietario = a_cliente ? QString{} : codice.text(),
+            .descrizione = descrizione.text(),
+            .imponibile = formatta_importo(imponibile.text()),
+            .iva = iva.text(),
+            .tipo_iva =
+                tipo == TipoIva::nessuno ? QString{} : QString::number(static_cast<int>(tipo)),
+            .ritenuta = ritenuta.text(),
+            .totale = totale.text()};
+}
+
+/// False when the user would rather not replace the invoice that has this number.
+bool fattura::salva()
+{
+    if (nome.empty())
+        throw Refusal{"ATTENZIONE!!! NESSUN NOMINATIVO INSERITO ", " SALVA LA  FATTURA"};
+    if (descrizione.empty())
+        throw Refusal{"ATTENZIONE!!! MANCA LA DESCRIZIONE DELLE PRESTAZIONE ", titolo_emissione};
+    if (totale.empty())
+        throw Refusal{"ATTENZIONE!!! MANCA L'IMPORTO FATTURATO ", titolo_emissione};
+    if (salvata)
+        return true;
+    if (numeri.isVisible()) {
+        prepara_nuova();
+        throw Refusal{"LA FATTURA ERA SENZA NUMERO: CONTROLLA IL NUMERO E LA DATA PROPOSTI, POI "
+                      "SALVALA DI NUOVO",
+                      titolo_emissione};
+    }
+
+    const Fattura nuova = mostrata();
+    esigi_data(nuova.data);
+    const auto scelto = leggi_numero(nuova.numero);
+    const bool esiste =
+        scelto && carica_fatture(contesto.archivio).trova([&](const Fattura& altra) {
+            return leggi_numero(altra.numero) == scelto;
+        }) != 0;
+    if (esiste && !confirm("LA FATTURA N° " + nuova.numero + " ESISTE GIA'\nVUOI SOSTITUIRLA ?",
+                           titolo_emissione))
+        return false;
+
+    salva_fatture(contesto.archivio, nuova);
+    salvata = nuova;
+    return true;
+}
+
+void fattura::stampa()
+{
+    if (nome.empty())
+        throw Refusal{"ATTENZIONE!!! NESSUNA FATTURA DA STAMPARE ", " STAMPA  FATTURA"};
+    if (!salvata && !(confirm(domanda_salva, titolo_emissione) && salva()))
+        return;
+    const Fattura documento = mostrata();
+    if (sostanza(documento) != sostanza(*salvata))
+        throw Refusal{"LA FATTURA N° " + salvata->numero +
+                          " E' STATA CAMBIATA DOPO IL SALVATAGGIO:\n"
+                          "RICHIAMALA CON CERCA FATTURE PER STAMPARLA COM'E' IN ARCHIVIO",
+                      titolo_emissione};
+
+    stampata = true;
+    stampa_fattura(contesto.stampante, documento,
+                   {nome.text(), via.text(), citta.text(), codice_fiscale.text()});
+}
+
+void fattura::esci()
+{
+    if (!nome.empty() && !salvata) {
+        const Answer risposta = ask(domanda_salva, titolo_emissione);
+        if (risposta == Answer::cancel || (risposta == Answer::yes && !salva()))
+            return;
+    }
+    if (!nome.empty() && !stampata) {
+        const Answer risposta =
+            ask("ATTENZIONE LA FATTURA NON E' STATA STAMPATA \n   VUOI STAMPARLA ORA ?  ",
+                titolo_emissione);
+        if (risposta == Answer::cancel)
+            return;
+        if (risposta == Answer::yes)
+            stampa();
+    }
+    leave();
+}
+
+} // namespace torvela

@@ -1,0 +1,213 @@
+// The invoice window's addressee: the lookup by name, and the tax kind and amount that it proposes.
+#include "accounts/estratto_conto.h"
+#include "accounts/fattura.h"
+#include "desktop/look.h"
+#include "platform/code_page.h"
+
+namespace torvela {
+namespace {
+
+TipoIva tipo_della_casella(std::size_t posto)
+{
+    return static_cast<TipoIva>(posto + 1);
+}
+
+} // namespace
+
+Item fattura::riquadro_intestatario()
+{
+    nome.on_leave([this] { cerca_nome(); });
+    nomi.on_click([this] { scegli_nome(); });
+    cambia.on_click([this] {
+        cambia_intestatario();
+        cambia.hide();
+        nome.focus();
+    });
+    ritorno.on_click([this] {
+        cambia_intestatario();
+        ritorno.hide();
+        offri_nomi();
+    });
+    return frame("INTESTATARIO",
+                 row({grow(form({{label("Label9", "CLIENTE").subtitle(), row({nome, codice})},
+                                 {"VIA", via},
+                                 {"CITTA'", citta},
+                                 {label("Label12", "C.F. / P.I.").subtitle(), codice_fiscale}})),
+                      column({cambia, ritorno, stretch()})}));
+}
+
+Item fattura::riquadro_tipo_iva()
+{
+    for (std::size_t posto = 0; posto < tipi_iva.size(); ++posto)
+        tipi_iva[posto]->on_click(
+            [this, posto] { controlla_tipo_iva(*tipi_iva[posto], tipo_della_casella(posto)); });
+    return frame("REGIME FISCALE",
+                 column({row({*tipi_iva[0], *tipi_iva[1], *tipi_iva[2], stretch()}),
+                         row({*tipi_iva[3], stretch()})}));
+}
+
+void fattura::cerca_nome()
+{
+    // Merely passing through the box must not put the proposals back over what was typed since.
+    if (nome.empty() || nome.text() == nome_esaminato)
+        return;
+    const bool clienti = destinatario == Destinatario::cliente;
+    const QString nome_cercato = upper_case(nome.text());
+    trovate = (clienti ? cerca_cliente : cerca_proprietario)(contesto.archivio, nome_cercato);
+    nomi.hide();
+    ritorno.hide();
+    riquadro_incassato.setVisible(!clienti);
+
+    if (trovate.empty()) {
+        tell("NON E' STATO TROVATO NESSUN CLIENTE !! \n CON IL NOMINATIVO INSERITO ",
+             clienti ? "VEDI PRENOTAZIONI CLIENTE" : "CERCA PROPRIETARI");
+        nome_esaminato = nome.text();
+        codice.clear(); // Or the invoice would be filed under the person found before.
+        if (!clienti)
+            proponi_imponibile({.registro = destinatario, .nome = nome_cercato});
+        return;
+    }
+
+    intesta(trovate.front(), Origine::nome_digitato);
+    const bool con_codice_fiscale = proponi_tipo_iva();
+    if (con_codice_fiscale || !clienti)
+        proponi_imponibile(trovate.front());
+    if (!con_codice_fiscale)
+        return;
+    cambia.show();
+    if (trovate.size() > 1) {
+        svuota_intestatario();
+        offri_nomi();
+    }
+}
+
+void fattura::offri_nomi()
+{
+    QStringList righe;
+    for (const Persona& persona : trovate)
+        righe << persona.nome;
+    nomi.fill(numbered(righe));
+    nomi.show();
+    nomi.focus();
+}
+
+void fattura::scegli_nome()
+{
+    const Persona& persona = trovate[nomi.key() - 1];
+    if (persona.registro == Destinatario::proprietario && persona.rapporto != rapporto::provvigione)
+        return;
+    intesta(persona, Origine::registro);
+    nomi.hide();
+    ritorno.show();
+    if (persona.registro == Destinatario::proprietario)
+        cambia.show();
+    descrizione.focus();
+
+    // Until now the amounts were those of the first name in the list.
+    for (TextBox* casella : {&imponibile, &iva, &incassato})
+        casella->clear();
+    if (proponi_tipo_iva())
+        proponi_imponibile(persona);
+}
+
+void fattura::intesta(const Persona& persona, Origine origine)
+{
+    QString provincia = " (" + persona.provincia + u')';
+    if (origine == Origine::registro)
+        provincia =
+            u' ' + (persona.registro == Destinatario::cliente ? provincia : persona.provincia);
+
+    nome_esaminato = persona.nome;
+    codice.set_text(persona.codice);
+    nome.set_text(persona.nome);
+    via.set_text(persona.via);
+    citta.set_text(persona.cap + u' ' + persona.citta + provincia);
+    codice_fiscale.set_text(persona.codice_fiscale);
+    codice_fiscale.set_back_colour({});
+}
+
+void fattura::svuota_intestatario()
+{
+    nome_esaminato.clear();
+    for (TextBox* casella : {&nome, &via, &citta, &codice_fiscale})
+        casella->clear();
+    codice_fiscale.set_back_colour({});
+}
+
+void fattura::cambia_intestatario()
+{
+    codice.set_text(trovate.empty() ? QString{} : trovate.front().codice);
+    svuota_intestatario();
+    for (TextBox* casella : {&imponibile, &iva, &incassato})
+        casella->clear();
+    spunta(TipoIva::nessuno);
+}
+
+/// False when there is no tax code to go by, after offering to type one.
+bool fattura::proponi_tipo_iva()
+{
+    if (codice_fiscale.empty()) {
+        if (confirm("IL CODICE FISCALE E' ASSENTE\n   VUOI INSERIRLO ADESSO    ",
+                    " FATTURAZIONE AI PROPRIETARI")) {
+            codice_fiscale.set_back_colour(look::fresh);
+            codice_fiscale.focus();
+        }
+        return false;
+    }
+    if (codice_fiscale.text().size() == lunghezza_codice_fiscale)
+        spunta(TipoIva::codice_fiscale);
+    else if (codice_fiscale.text().size() == lunghezza_partita_iva)
+        spunta(TipoIva::partita_iva);
+    return true;
+}
+
+void fattura::proponi_imponibile(const Persona& persona)
+{
+    if (persona.registro == Destinatario::cliente) {
+        imponibile.set_importo(
+            imponibile_cliente(carica_prenotazioni(contesto.archivio), persona.codice));
+        return;
+    }
+    const EstrattoConto conto = calcola_estratto_conto(
+        contesto.archivio, {.nominativo = persona.nome, .rapporto = persona.rapporto});
+    incassato.set_importo(conto.affitti);
+    if (conto.provvigione)
+        imponibile.set_importo(*conto.provvigione);
+}
+
+TipoIva fattura::tipo_iva() const
+{
+    for (std::size_t posto = 0; posto < tipi_iva.size(); ++posto) {
+        if (tipi_iva[posto]->isChecked())
+            return tipo_della_casella(posto);
+    }
+    return TipoIva::nessuno;
+}
+
+void fattura::spunta(TipoIva tipo)
+{
+    for (std::size_t posto = 0; posto < tipi_iva.size(); ++posto)
+        tipi_iva[posto]->set_checked(tipo_della_casella(posto) == tipo);
+}
+
+void fattura::controlla_tipo_iva(CheckBox& toccata, TipoIva tipo)
+{
+    if (toccata.isChecked()) {
+        const qsizetype lunghezza = codice_fiscale.text().size();
+        const bool personale = tipo == TipoIva::codice_fiscale;
+        if (personale && lunghezza > 0 && lunghezza < lunghezza_codice_fiscale) {
+            tell("AL CLIENTE E' STATO INSERITA LA PARTITA IVA", "CONTROLLO C.F.");
+            toccata.set_checked(false);
+        } else if (!personale && lunghezza == lunghezza_codice_fiscale) {
+            tell("AL CLIENTE E' STATO INSERITO IL CODICE FISCALE", "CONTROLLO I.V.A.");
+            toccata.set_checked(false);
+        } else {
+            spunta(tipo);
+        }
+    }
+    regola_ritenuta.setVisible(tipo_iva() == TipoIva::con_ritenuta);
+    ritenuta.clear();
+    trova_totale();
+}
+
+} // namespace torvela
