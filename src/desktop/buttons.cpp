@@ -145,6 +145,7 @@ void Option::select()
 ScrollBar::ScrollBar(Window& window, const QString& name) : ControlOf(window, name)
 {
     setOrientation(Qt::Horizontal);
+    setInvertedControls(false); // Or the right arrow key would step back.
     setRange(0, 0);
     setPageStep(1);
     setMinimumSize(160, 20);

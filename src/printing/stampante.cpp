@@ -1,12 +1,53 @@
 #include "printing/stampante.h"
 
 #include "common/refusal.h"
+#include "printing/sheet/output.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+#include <QUrl>
 
 namespace torvela {
 
-void Stampante::stampa(const sheet::Sheet&, const QString&)
+void Stampante::stampa(const sheet::Sheet& foglio, const QString& nome)
 {
-    throw Refusal{"STAMPA NON DISPONIBILE."};
+    // Not under a relative data folder, which would move along with the current one.
+    if (QDir::isAbsolutePath(archivio_.cartella_dati()))
+        QDir::setCurrent(archivio_.cartella_programma());
+
+    const QPrinterInfo predefinita = QPrinterInfo::defaultPrinter();
+    if (predefinita.isNull()) {
+        const QDir documenti{QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)};
+        const QString pdf = salva_pdf(foglio, documenti.filePath("TORVELA"), nome);
+        QDesktopServices::openUrl(QUrl::fromLocalFile(pdf));
+    } else if (!sheet::print(foglio, predefinita, nome)) {
+        throw Refusal{
+            QString{"LA STAMPANTE %1 E' FERMA O NON ACCETTA IL DOCUMENTO.\nCONTROLLALA E RIPETI LA "
+                    "STAMPA"}
+                .arg(predefinita.printerName()),
+            titolo_errore_di_stampa};
+    }
+}
+
+QString salva_pdf(const sheet::Sheet& foglio, const QString& cartella, const QString& nome)
+{
+    QDir{}.mkpath(cartella);
+    const QString radice = QDir{cartella}.filePath(safe_file_name(nome));
+    QFile file{radice + ".pdf"};
+    for (int copia = 2; file.exists(); ++copia)
+        file.setFileName(radice + QString{" (%1).pdf"}.arg(copia));
+
+    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        if (sheet::write_pdf(foglio, file, nome) && file.flush())
+            return file.fileName();
+        file.remove();
+    }
+    throw Refusal{QString{"NON C'E' UNA STAMPANTE PREDEFINITA E NON SI RIESCE A SALVARE IL "
+                          "DOCUMENTO IN\n%1\nCONTROLLA LA CARTELLA E RIPETI LA STAMPA"}
+                      .arg(QDir::toNativeSeparators(cartella)),
+                  titolo_errore_di_stampa};
 }
 
 } // namespace torvela

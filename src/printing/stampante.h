@@ -6,6 +6,8 @@
 
 namespace torvela {
 
+inline constexpr QLatin1String titolo_errore_di_stampa{"STAMPA NON ESEGUITA"};
+
 class Stampante {
 public:
     explicit Stampante(const Archivio& archivio) : archivio_(archivio) {}
@@ -21,5 +23,9 @@ public:
 private:
     const Archivio& archivio_;
 };
+
+/// Saves the sheet in the folder as "NOME.pdf", or as "NOME (2).pdf" and so on: an earlier document
+/// is never replaced. Returns the path.
+QString salva_pdf(const sheet::Sheet& foglio, const QString& cartella, const QString& nome);
 
 } // namespace torvela

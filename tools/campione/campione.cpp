@@ -37,6 +37,19 @@ Agenzia Campione::impostazioni()
             .costo_letto = "15,00"};
 }
 
+Proprietario Campione::scheda_proprietario(const QString& codice, const QString& nome,
+                                           const QString& tipo)
+{
+    return {nome,         "VIA EMILIA 5", "BOLOGNA",      "BO", "40121",
+            "051 000222", codice,         codice_fiscale, tipo, "proprietario@example.org"};
+}
+
+Cliente Campione::scheda_cliente(const QString& codice, const QString& nome)
+{
+    return {codice, nome,           "VIA DANTE 8",        "20121", "MILANO", "02 000333",
+            "MI",   codice_fiscale, "cliente@example.org"};
+}
+
 void Campione::agenzia(const Agenzia& agenzia) const
 {
     salva_agenzia(archivio_, agenzia,
@@ -50,18 +63,14 @@ void Campione::agenzia(const Agenzia& agenzia) const
 QString Campione::proprietario(const QString& nome, const QString& tipo) const
 {
     const QString codice = prossimo_codice_proprietario(archivio_);
-    salva_proprietari(archivio_, riga_nuova,
-                      {nome, "VIA EMILIA 5", "BOLOGNA", "BO", "40121", "051 000222", codice,
-                       codice_fiscale, tipo, "proprietario@example.org"});
+    salva_proprietari(archivio_, riga_nuova, scheda_proprietario(codice, nome, tipo));
     return codice;
 }
 
 QString Campione::cliente(const QString& nome) const
 {
     const QString codice = prossimo_codice_cliente(archivio_);
-    salva_clienti(archivio_, riga_nuova,
-                  {codice, nome, "VIA DANTE 8", "20121", "MILANO", "02 000333", "MI",
-                   codice_fiscale, "cliente@example.org"});
+    salva_clienti(archivio_, riga_nuova, scheda_cliente(codice, nome));
     return codice;
 }
 

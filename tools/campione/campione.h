@@ -13,6 +13,9 @@ public:
     /// Fee 50, commission 10 %, VAT 22 %, cleaning 40, security deposit 10 % and at least 150,
     /// linen 10, extra bed 15.
     static Agenzia impostazioni();
+    static Proprietario scheda_proprietario(const QString& codice, const QString& nome,
+                                            const QString& tipo = rapporto::provvigione);
+    static Cliente scheda_cliente(const QString& codice, const QString& nome);
 
     explicit Campione(const Archivio& archivio) : archivio_(archivio) {}
 

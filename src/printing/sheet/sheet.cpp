@@ -62,10 +62,17 @@ void Sheet::set_row_height(int row, double points)
     rows_[row].fitted = false;
 }
 
+void Sheet::fit_row(int row)
+{
+    rows_[row].height.reset();
+    rows_[row].fitted = true;
+}
+
 void Sheet::set_column_characters(int number, double characters)
 {
-    // A digit of the standard font is 7 pixels wide, and a column has 5 more of padding.
-    column(number).width = (characters * 7 + 5) * points_per_pixel;
+    // A digit is 7 pixels wide at 10 points, and a column has 5 pixels of padding.
+    const double digit = 0.7 * defaults.style.font.size;
+    column(number).width = (characters * digit + 5) * points_per_pixel;
 }
 
 void Sheet::place(const QImage& image, int row, int column, double width_factor,
@@ -75,6 +82,20 @@ void Sheet::place(const QImage& image, int row, int column, double width_factor,
         return;
     const QSizeF size{image.width() * width_factor, image.height() * height_factor};
     pictures.push_back({row, column, image, size * points_per_pixel});
+}
+
+int Sheet::append(const Sheet& other)
+{
+    const int offset = rows_.empty() ? 0 : rows_.rbegin()->first;
+    for (const auto& [number, row] : other.rows_)
+        rows_[offset + number] = row;
+    for (Picture picture : other.pictures) {
+        picture.row += offset;
+        pictures.push_back(picture);
+    }
+    for (const int start : other.page_starts_)
+        start_page(offset + start);
+    return offset;
 }
 
 } // namespace torvela::sheet

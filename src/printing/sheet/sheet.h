@@ -34,6 +34,7 @@ struct Style {
     Qt::Alignment horizontal = Qt::AlignLeft;
     Qt::Alignment vertical = Qt::AlignBottom;
     bool wrap = false;
+    bool shrink = false; ///< a text too wide for its cell is set smaller instead of cut
     Border left, top, right, bottom;
 };
 
@@ -47,7 +48,7 @@ struct Cell {
 
 struct Row {
     std::optional<double> height;
-    bool fitted = false; ///< as tall as its texts need
+    bool fitted = true; ///< grows when its texts need more
     std::optional<Style> style;
     std::map<int, Cell> cells;
 };
@@ -67,7 +68,7 @@ struct Picture {
 
 /// The paper is always A4.
 struct PageSetup {
-    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    std::optional<QPageLayout::Orientation> orientation; ///< without one, whichever fits better
     QMarginsF margins{36, 36, 36, 36};
     bool centred = false;
 };
@@ -98,7 +99,7 @@ public:
 
     void write(int row, int column, const QString& text) { cell(row, column).text = text; }
     void set_row_height(int row, double points);
-    void fit_row(int number) { row(number).fitted = true; }
+    void fit_row(int row);
     /// In the unit of spreadsheets: how many digits of the standard font the column holds.
     void set_column_characters(int number, double characters);
 
@@ -110,6 +111,10 @@ public:
     /// without any runs on over as many pages as it fills.
     void start_page(int row) { page_starts_.insert(row); }
     const std::set<int>& page_starts() const { return page_starts_; }
+
+    /// Adds the rows, pictures and pages of another sheet below the last row of this one, and
+    /// returns the number of that row.
+    int append(const Sheet& other);
 
 private:
     const Cell* find(int row, int column) const;

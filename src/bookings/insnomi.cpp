@@ -1,0 +1,201 @@
+#include "bookings/insnomi.h"
+
+#include "desktop/look.h"
+#include "panels/codice_fiscale.h"
+#include "panels/elenchi_di_scelta.h"
+#include "panels/intestazione.h"
+
+namespace torvela {
+
+insnomi::insnomi(const Contesto& contesto)
+    : Window("insnomi", "GESTIONE CLIENTI"), contesto(contesto)
+{
+    set_page(intestazione(*this, contesto.archivio,
+                          {label({}, "INSERIMENTO / MODIFICA CLIENTI").title()},
+                          row({"CLIENTI INSERITI", inseriti})),
+             riquadro_cliente(), pulsanti());
+
+    // Passing through a locked box must not alter the client who is only being looked at.
+    const auto lasciando = [](TextBox& casella, const Handler& controllo = {}) {
+        casella.on_leave([&casella, controllo] {
+            if (casella.isReadOnly() || casella.empty())
+                return;
+            casella.to_upper();
+            if (controllo)
+                controllo();
+        });
+    };
+    for (TextBox* testo : {&via, &telefono, &provincia, &email})
+        lasciando(*testo);
+    lasciando(nominativo, [this] { controlla_nome(); });
+    lasciando(codice_fiscale, [this] { verifica_codice_fiscale(*this, codice_fiscale); });
+    nomi.on_click([this] { scegli_nome(); });
+    barra.on_change([this] { scorri(); });
+
+    carica();
+    nomi.fill(sorted(nomi_dei_clienti(clienti)));
+    imposta_campi(Campi::bloccati);
+}
+
+TextBox& insnomi::casella(const QString& nome, QString Cliente::*campo)
+{
+    campi.push_back({text_box(nome), campo});
+    return campi.back().casella;
+}
+
+Item insnomi::riquadro_cliente()
+{
+    return frame("ANAGRAFE CLIENTE",
+                 form({{"CODICE CLIENTE", row({codice, grow(barra), posizione})},
+                       {"NOMINATIVO", overlay({nominativo, nomi})},
+                       {"VIA", via},
+                       {"CAP", cap, "CITTA'", grow(citta), "PROVINCIA", provincia},
+                       {"TELEFONO", telefono},
+                       {"CODICE FISC.", codice_fiscale},
+                       {"E-MAIL", email}}));
+}
+
+Items insnomi::pulsanti()
+{
+    return {button("NUOVOINS", "add", "NUOVO").on_click([this] { nuovo(); }),
+            button("VEDI", "view", "VEDI CLI.").on_click([this] { sfoglia(); }),
+            button("MODICLI", "edit", "MODIFICA").on_click([this] { modifica(); }),
+            button("CESTO", "delete", "CANCELLA").on_click([this] { cancella(); }),
+            stretch(),
+            button("SALVACLI", "save", "SALVA").primary().on_click([this] { salva(); }),
+            exit_button("USCITA", "ESCI")};
+}
+
+void insnomi::carica()
+{
+    clienti = carica_clienti(contesto.archivio);
+    inseriti.set_text(QString::number(clienti.righe()));
+}
+
+void insnomi::imposta_campi(Campi stato)
+{
+    for (const Legame& legame : campi) {
+        legame.casella.locked(stato == Campi::bloccati);
+        legame.casella.set_back_colour(stato == Campi::nuovi ? look::fresh : QColor{});
+    }
+    offri_nomi(stato == Campi::in_modifica && nominativo.empty());
+}
+
+void insnomi::offri_nomi(bool offerti)
+{
+    nomi.set_text({});
+    nomi.setVisible(offerti);
+    nominativo.setVisible(!offerti);
+}
+
+void insnomi::riempi(const Cliente& cliente)
+{
+    for (const auto& [casella, campo] : campi)
+        casella.set_text(cliente.*campo);
+    elenco_citta.hide();
+}
+
+void insnomi::mostra(int riga)
+{
+    riga_corrente = riga;
+    riempi(clienti[riga]);
+    codice.set_text(clienti[riga].codice);
+    posizione.set_text(QString::number(riga));
+}
+
+/// The code and the position stay on show, but no longer stand for a row to write or delete.
+void insnomi::svuota()
+{
+    riga_corrente = riga_nuova;
+    riempi({});
+}
+
+void insnomi::nuovo()
+{
+    codice.set_text(prossimo_codice_cliente(contesto.archivio));
+    svuota();
+    imposta_campi(Campi::nuovi);
+    barra.hide();
+    posizione.hide();
+    nominativo.focus();
+}
+
+void insnomi::sfoglia()
+{
+    barra.set_value(0);
+    scorri();
+    imposta_campi(Campi::bloccati);
+    barra.show();
+    posizione.show();
+    barra.focus();
+}
+
+void insnomi::scorri()
+{
+    barra.set_maximum(clienti.righe());
+    mostra(barra.value());
+}
+
+void insnomi::modifica()
+{
+    imposta_campi(Campi::in_modifica);
+    barra.hide();
+    if (nominativo.empty())
+        nomi.focus();
+    else
+        nominativo.focus();
+}
+
+/// By name, because the list is that of the opening and a deletion moves the rows.
+void insnomi::scegli_nome()
+{
+    const int riga = riga_del_cliente(clienti, nomi.text());
+    if (riga == 0)
+        return;
+    mostra(riga);
+    offri_nomi(false);
+    nominativo.focus();
+}
+
+void insnomi::controlla_nome()
+{
+    if (stesso_nome(nominativo.text(), clienti[riga_corrente].nominativo))
+        return;
+    const int riga = riga_del_cliente(clienti, nominativo.text());
+    if (riga == 0)
+        return;
+    tell("NOMINATIVO GIA' INSERITO ");
+    mostra(riga);
+    imposta_campi(Campi::in_modifica);
+}
+
+void insnomi::salva()
+{
+    if (nominativo.empty())
+        return;
+    Cliente cliente{.codice = riga_corrente == riga_nuova
+                                  ? prossimo_codice_cliente(contesto.archivio)
+                                  : codice.text()};
+    for (const auto& [casella, campo] : campi)
+        cliente.*campo = casella.text();
+    salva_clienti(contesto.archivio, riga_corrente, cliente);
+
+    codice.set_text(cliente.codice);
+    svuota();
+    imposta_campi(Campi::bloccati);
+    barra.hide();
+    posizione.hide();
+    carica();
+}
+
+void insnomi::cancella()
+{
+    if (nominativo.empty())
+        return;
+    if (riga_corrente != riga_nuova)
+        cancella_cliente(contesto.archivio, riga_corrente);
+    svuota();
+    carica();
+}
+
+} // namespace torvela

@@ -1,0 +1,47 @@
+// Turns a sheet into A4 pages of positioned texts, lines and pictures, ready for any device.
+#pragma once
+
+#include "printing/sheet/sheet.h"
+
+#include <QFont>
+#include <QRectF>
+
+namespace torvela::sheet {
+
+struct PlacedText {
+    QString text;
+    QFont font; ///< at Typesetter::pixels_per_point
+    QColor colour;
+    QRectF rect;
+    double baseline = 0;
+    bool cut = false; ///< its cell holds more than there was room for
+};
+
+struct PlacedBorder {
+    QRectF rect;
+    QColor colour;
+};
+
+struct PlacedPicture {
+    QRectF rect;
+    QImage image;
+};
+
+/// Everything is placed in the sheet's own points; `to_paper` takes those to points on the paper.
+struct Page {
+    QTransform to_paper;
+    std::vector<PlacedText> texts;
+    std::vector<PlacedBorder> borders;
+    std::vector<PlacedPicture> pictures;
+};
+
+struct Layout {
+    QPageLayout::Orientation orientation;
+    std::vector<Page> pages; ///< at least one
+};
+
+/// A sheet wider than the paper is reduced to its width, and a picture as far as keeps it clear of
+/// every text and border.
+Layout lay_out(const Sheet& sheet);
+
+} // namespace torvela::sheet
