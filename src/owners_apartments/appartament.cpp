@@ -184,7 +184,7 @@ void appartament::mostra(const Immobili& immobili, int numero_riga)
     const Appartamento& mostrato = immobili.appartamenti[numero_riga];
     const auto fin_qui = std::ranges::upper_bound(righe_del_proprietario, numero_riga) -
                          righe_del_proprietario.begin();
-    posizione.set_text(fin_qui > 0 ? QString::number(fin_qui) : QString{});
+    posizione.locked().set_text(fin_qui > 0 ? QString::number(fin_qui) : QString{});
     riga.set_text(numero_riga > 0 ? QString::number(numero_riga) : QString{});
     codice.set_text(mostrato.codice);
     via.mostra(immobili.vie.con_codice(mostrato.codice_via).nome);

@@ -10,6 +10,14 @@ QString nome(const char* famiglia, int numero)
     return famiglia + QString::number(numero);
 }
 
+/// A period's dates must be read even while they cannot be changed; a vacant row's may fade.
+void tieni_leggibile(QWidget& data, bool leggibile)
+{
+    QPalette colori = data.palette();
+    colori.setColor(QPalette::Disabled, QPalette::Text, leggibile ? look::ink : look::edge);
+    data.setPalette(colori);
+}
+
 } // namespace
 
 RigaPeriodo::RigaPeriodo(Window& finestra, int indice)
@@ -53,7 +61,6 @@ void RigaPeriodo::pulisci(QDate giorno)
 void RigaPeriodo::mostra(const Periodo& periodo)
 {
     registrato_ = periodo;
-    mostrata_ = true;
     mostra_registrato();
     imposta_aperta(true);
     spunta.setEnabled(libera());
@@ -61,7 +68,6 @@ void RigaPeriodo::mostra(const Periodo& periodo)
 
 void RigaPeriodo::apri()
 {
-    mostrata_ = false;
     stato.set_text(stato_periodo::libero);
     imposta_aperta(true);
 }
@@ -110,6 +116,8 @@ void RigaPeriodo::imposta_aperta(bool aperta)
     aperta_ = aperta; // First: a tick that agrees with it is not taken for the clerk's.
     spunta.set_checked(aperta);
     abilita_date(true);
+    for (DatePicker* data : {&dal, &al})
+        tieni_leggibile(*data, aperta || registrato_);
     prezzo.setEnabled(aperta);
     stato.setEnabled(aperta);
     blocca_prezzo(true);

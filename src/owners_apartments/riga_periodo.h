@@ -22,8 +22,8 @@ public:
     DateRiga date() const;
 
     bool aperta() const { return aperta_; }
-    /// Opened by the clerk, and not stored since.
-    bool in_sospeso() const { return aperta_ && !mostrata_; }
+    /// Opened for a new period, which is not stored yet.
+    bool in_sospeso() const { return aperta_ && !registrato_; }
     bool in_modifica() const { return aperta_ && !prezzo.isReadOnly(); }
     bool libera() const { return stato.text() == stato_periodo::libero; }
 
@@ -59,7 +59,6 @@ private:
     std::optional<Periodo> registrato_;
     QString importo_precedente_;
     bool aperta_ = false;
-    bool mostrata_ = false;
 };
 
 } // namespace torvela

@@ -122,7 +122,7 @@ TEST_F(CalendarioTest, FromANewOwnerToASeasonEnteredWithTheMouse)
                                                  "0012*16/06/2026*30/06/2026**PROP",
                                                  "0012*01/07/2026*15/07/2026*1.250,50*LIB",
                                                  "0012*16/07/2026*31/07/2026*1.500,00*AFF",
-                                                 "0012*01/07/2026*31/07/2026*1.800,00*OCC"));
+                                                 "0012*01/07/2026*31/07/2026*1.800,00*AFF"));
     EXPECT_EQ(carica_prenotazioni(archivio)[prenotazione].periodo, "4");
     EXPECT_EQ(riga(4), "16/07 31/07 1.500,00 AFF");
     EXPECT_EQ(riga(16), "01/08 01/08  ");
@@ -203,6 +203,8 @@ TEST_F(CalendarioTest, WhatIsRefusedOrGivenUpLeavesTheFileAlone)
     clerk.press(Qt::Key_Tab);
     EXPECT_THAT(clerk.said(), ElementsAre(" LA DATA SCELTA E' GIA' COMPRESA IN UN PERIODO "));
     EXPECT_EQ(riga(3), "01/06 01/06  LIB");
+    digita_e_avanza("0107");
+    EXPECT_EQ(riga(3), "01/07 02/07  LIB");
     clerk.click(spunta(4));
     EXPECT_THAT(clerk.said(), ElementsAre("NON SI POSSONO APRIRE PIU' DI UN PERIODO ALLA VOLTA "));
     EXPECT_FALSE(clerk.checked(spunta(4)) || clerk.enabled(dal(4)));
