@@ -17,10 +17,10 @@ void Desktop::start(Window& window)
     window.take_control();
 }
 
-void Desktop::discard_set_aside()
+void Desktop::discard_set_aside(const Window* spared)
 {
     for (Window* window : windows()) {
-        if (window->state_ == Window::State::set_aside)
+        if (window->state_ == Window::State::set_aside && window != spared)
             window->discard();
     }
 }

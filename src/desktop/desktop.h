@@ -42,7 +42,7 @@ public:
     /// Shows the first window.
     void start(Window& window);
     /// Closes the windows set aside, for when what they hold has gone out of date.
-    void discard_set_aside();
+    void discard_set_aside(const Window* spared = nullptr);
     void quit();
 
     /// Those not closed, the one that last had control first.

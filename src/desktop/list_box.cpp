@@ -13,11 +13,6 @@ namespace {
 
 constexpr int text_margin = 6;
 
-int line_height(const QWidget& list)
-{
-    return list.fontMetrics().height() + 6;
-}
-
 qreal character_width(const QWidget& list)
 {
     return QFontMetricsF{list.font()}.horizontalAdvance(u'N');
@@ -26,14 +21,14 @@ qreal character_width(const QWidget& list)
 /// Draws each line whole and at a known offset, so that the headings can stand over its columns.
 class LineDelegate : public QStyledItemDelegate {
 public:
-    explicit LineDelegate(QListWidget& list) : QStyledItemDelegate(&list), list_(list) {}
+    explicit LineDelegate(ListBox& list) : QStyledItemDelegate(&list), list_(list) {}
 
     void set_longest(const QString& text) { longest_ = text; }
 
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override
     {
         return {list_.fontMetrics().horizontalAdvance(longest_) + 2 * text_margin,
-                line_height(list_)};
+                list_.line_height()};
     }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -53,7 +48,7 @@ public:
     }
 
 private:
-    QListWidget& list_;
+    ListBox& list_;
     QString longest_;
 };
 
@@ -124,6 +119,12 @@ ListBox& ListBox::fits(int characters, int lines)
     characters_ = characters;
     lines_ = lines;
     updateGeometry();
+    return *this;
+}
+
+ListBox& ListBox::roomy()
+{
+    line_padding_ = 14;
     return *this;
 }
 
@@ -204,7 +205,7 @@ QSize ListBox::sizeHint() const
     const int frame = 2 * frameWidth();
     const int text = qCeil(characters_ * character_width(*this)) + 2 * text_margin;
     return {text + verticalScrollBar()->sizeHint().width() + frame,
-            lines_ * line_height(*this) + viewportMargins().top() + frame};
+            lines_ * line_height() + viewportMargins().top() + frame};
 }
 
 void ListBox::keyPressEvent(QKeyEvent* event)

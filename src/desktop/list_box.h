@@ -23,6 +23,8 @@ public:
     ListBox& fixed_pitch(int pixels = 13);
     /// The least it shows without scrolling.
     ListBox& fits(int characters, int lines);
+    /// Taller lines, for a list of commands.
+    ListBox& roomy();
     /// Call after fixed_pitch().
     ListBox& headings(std::vector<Heading> headings);
     /// Hidden, and outside the layout: when shown it lies over this control, until Esc or hide().
@@ -41,6 +43,7 @@ public:
     void select(int key);
 
     QWidget* anchor() const { return anchor_; }
+    int line_height() const { return fontMetrics().height() + line_padding_; }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
@@ -60,6 +63,7 @@ private:
     QWidget* anchor_ = nullptr;
     int characters_ = 24;
     int lines_ = 6;
+    int line_padding_ = 6;
     bool follows_selection_ = false;
 };
 

@@ -226,6 +226,19 @@ void Window::take_control()
     run([this] { activate(); });
 }
 
+void Window::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || QApplication::activeWindow() != this ||
+        isEnabled() || state_ != State::at_work)
+        return;
+    // A click on a waiting window, or on its task-bar entry, must not swallow what is typed next.
+    for (Window* window : desktop().windows()) {
+        if (window->isVisible() && window->isEnabled())
+            return window->activateWindow();
+    }
+}
+
 void Window::closeEvent(QCloseEvent* event)
 {
     event->ignore();

@@ -84,6 +84,7 @@ protected:
     /// Runs whenever the program gives the window control: opened, shown or enabled again.
     virtual void activate() {}
 
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 

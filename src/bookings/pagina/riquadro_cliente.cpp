@@ -1,0 +1,210 @@
+#include "bookings/pagina/riquadro_cliente.h"
+
+#include "panels/codice_fiscale.h"
+
+#include <QScopedValueRollback>
+
+namespace torvela::pagina {
+
+RiquadroCliente::RiquadroCliente(Window& pagina, const Archivio& archivio, Handler alla_conferma)
+    : pagina_(pagina), archivio_(archivio)
+{
+    nome_.on_leave([this] { lasciato_nome(); });
+    successivo_.on_click([this] { sfoglia(Verso::avanti); });
+    precedente_.on_click([this] { sfoglia(Verso::indietro); });
+    codice_fiscale_.on_click([this] { cf_verificato_ = false; })
+        .on_change([this] { cambiato_codice_fiscale(); })
+        .on_leave([this] { lasciato_codice_fiscale(); });
+    cap_.on_click([this] { elenco_citta_.hide(); });
+    telefono_.on_change([this] {
+        if (telefono_.empty() && !senza_avvisi_)
+            avvisa("IL NUMERO TELEFONICO E' OBLIGATORIO !! ");
+    });
+    provincia_.on_leave([this] { lasciata_provincia(); });
+    conferma_.on_click([this, alla_conferma = std::move(alla_conferma)] {
+        if (registra())
+            alla_conferma();
+    });
+}
+
+Item RiquadroCliente::riquadro()
+{
+    provincia_.setAccessibleName("PROVINCIA");
+    citta_.setAccessibleName("CITTA'");
+    codice_.setAccessibleName("COD. CLIENTE");
+    return pagina_
+        .frame("ANAGRAFICA CLIENTE",
+               form({{"* SIG.", row({nome_, precedente_, successivo_})},
+                     {"* CODICE  FISCALE", row({codice_fiscale_, "COD. CLIENTE", codice_})},
+                     {"VIA", via_},
+                     {"C.A.P.", row({cap_, "CITTA'", citta_})},
+                     {"* TELEFONO", row({telefono_, "PROVINCIA", provincia_})},
+                     {"E-Mail", row({email_, conferma_})}}))
+        .named("Frame2");
+}
+
+void RiquadroCliente::blocca(bool bloccato)
+{
+    for (TextBox* casella :
+         {&nome_, &codice_fiscale_, &via_, &cap_, &citta_, &telefono_, &provincia_})
+        casella->locked(bloccato);
+    if (bloccato)
+        conferma_.hide();
+}
+
+void RiquadroCliente::pulisci()
+{
+    mostra_senza_avvisi({});
+    prefisso_cercato_.clear();
+    riga_ = riga_nuova;
+    cf_verificato_ = false;
+    precedente_.hide();
+    successivo_.hide();
+}
+
+QString RiquadroCliente::codice_registrato() const
+{
+    return mostra_il_registrato(carica_clienti(archivio_)) ? codice_.text() : QString{};
+}
+
+void RiquadroCliente::avvisa(const QString& testo)
+{
+    pagina_.tell(testo, "ANAGRAFE CLIENTE");
+}
+
+Cliente RiquadroCliente::digitato() const
+{
+    Cliente cliente;
+    for (const auto& [casella, campo] : campi_)
+        cliente.*campo = casella->text();
+    return cliente;
+}
+
+void RiquadroCliente::mostra(const Cliente& cliente)
+{
+    elenco_citta_.hide();
+    for (const auto& [casella, campo] : campi_)
+        casella->set_text(cliente.*campo);
+}
+
+void RiquadroCliente::mostra_senza_avvisi(const Cliente& cliente)
+{
+    const QScopedValueRollback muto{senza_avvisi_, true};
+    mostra(cliente);
+}
+
+bool RiquadroCliente::mostra_il_registrato(const Clienti& clienti) const
+{
+    const Cliente& registrato = clienti[riga_];
+    return clienti.contiene(riga_) && registrato.codice == codice_.text() &&
+           stesso_nome(registrato.nominativo.toUpper(), nome_.text().toUpper());
+}
+
+int RiquadroCliente::trova(const Clienti& clienti, int da, Verso verso) const
+{
+    for (int riga = da; clienti.contiene(riga); riga += static_cast<int>(verso)) {
+        if (inizia_con(clienti[riga].nominativo, prefisso_cercato_) && !clienti.eliminata(riga))
+            return riga;
+    }
+    return riga_nuova;
+}
+
+void RiquadroCliente::lasciato_nome()
+{
+    nome_.to_upper();
+    if (bloccato()) {
+        if (!nome_.empty())
+            avvisa("NON E' STATO SCELTO NESSUN APPARTAMENTO... ");
+        return;
+    }
+    if (nome_.text().trimmed().isEmpty()) {
+        avvisa("L'INSERIMENTO DEL CLIENTE E' OBLIGATORIO !! ");
+        return;
+    }
+    const Clienti clienti = carica_clienti(archivio_);
+    if (mostra_il_registrato(clienti))
+        conferma_.show(); // Another search would undo the clerk's changes, or find a namesake.
+    else if (riga_ != riga_nuova || nome_.text() != prefisso_cercato_)
+        cerca(clienti);
+}
+
+void RiquadroCliente::cerca(const Clienti& clienti)
+{
+    prefisso_cercato_ = nome_.text();
+    riga_ = trova(clienti, 1, Verso::avanti);
+    if (riga_ == riga_nuova) {
+        codice_.set_text(prossimo_codice_cliente(archivio_));
+    } else {
+        mostra(clienti[riga_]);
+        successivo_.show();
+    }
+    conferma_.show();
+}
+
+void RiquadroCliente::sfoglia(Verso verso)
+{
+    if (prefisso_cercato_.isEmpty())
+        return;
+    const Clienti clienti = carica_clienti(archivio_);
+    const int partenza = riga_ == riga_nuova ? clienti.righe() + 1 : riga_;
+    riga_ = trova(clienti, partenza + static_cast<int>(verso), verso);
+    conferma_.setVisible(riga_ != riga_nuova);
+
+    if (riga_ != riga_nuova) {
+        mostra_senza_avvisi(clienti[riga_]);
+        (verso == Verso::avanti ? precedente_ : successivo_).show();
+    } else if (verso == Verso::avanti) {
+        // Past the last one there is room for a new client of the very name that was searched.
+        mostra_senza_avvisi({.nominativo = prefisso_cercato_});
+        successivo_.hide();
+        precedente_.show();
+    } else {
+        pulisci();
+    }
+}
+
+void RiquadroCliente::cambiato_codice_fiscale()
+{
+    if (senza_avvisi_)
+        return;
+    cf_verificato_ = false;
+    cf_digitato_ |= codice_fiscale_.text().size() > 15;
+}
+
+void RiquadroCliente::lasciato_codice_fiscale()
+{
+    if (cf_verificato_)
+        return;
+    codice_fiscale_.to_upper();
+    if (cf_digitato_)
+        cf_verificato_ = verifica_codice_fiscale(pagina_, codice_fiscale_);
+    else
+        avvisa("IL CODICE FISCALE E' OBLIGATORIO !! ");
+}
+
+void RiquadroCliente::lasciata_provincia()
+{
+    provincia_.to_upper();
+    const std::array obbligatori{&nome_, &codice_fiscale_, &telefono_};
+    if (std::ranges::none_of(obbligatori, &TextBox::empty))
+        conferma_.show();
+    else if (!bloccato() && !std::ranges::all_of(obbligatori, &TextBox::empty))
+        avvisa("DEVONO ESSERE RIEMPITI TUTTI I CAMPI OBLIGATORI");
+}
+
+/// False when the clerk would rather not register a new client.
+bool RiquadroCliente::registra()
+{
+    if (riga_ == riga_nuova) {
+        if (!pagina_.confirm("TRATTASI DI NUOVO CLIENTE ? - VUOI REGISTRARLO ?",
+                             "REGISTRO CLIENTI"))
+            return false;
+        codice_.set_text(prossimo_codice_cliente(archivio_));
+    } else if (digitato() == carica_clienti(archivio_)[riga_]) {
+        return true;
+    }
+    riga_ = salva_clienti(archivio_, riga_, digitato());
+    return true;
+}
+
+} // namespace torvela::pagina

@@ -1,0 +1,84 @@
+// The booking page's client: found by the beginning of the name or entered new, then confirmed.
+#pragma once
+
+#include "panels/campi_citta.h"
+#include "store/anagrafiche.h"
+
+#include <array>
+
+namespace torvela::pagina {
+
+class RiquadroCliente {
+public:
+    /// `alla_conferma` runs once the client shown is in the register.
+    RiquadroCliente(Window& pagina, const Archivio& archivio, Handler alla_conferma);
+    RiquadroCliente(const RiquadroCliente&) = delete;
+
+    Item riquadro();
+
+    /// The boxes are locked while there is no apartment, and keep what they hold.
+    void blocca(bool bloccato);
+    void pulisci();
+
+    /// The code under which the register has the name shown; empty when it has no such client.
+    QString codice_registrato() const;
+
+private:
+    enum class Verso { avanti = 1, indietro = -1 };
+
+    bool bloccato() const { return nome_.isReadOnly(); }
+    void avvisa(const QString& testo);
+    Cliente digitato() const;
+    void mostra(const Cliente& cliente);
+    void mostra_senza_avvisi(const Cliente& cliente);
+    bool mostra_il_registrato(const Clienti& clienti) const;
+    int trova(const Clienti& clienti, int da, Verso verso) const;
+
+    void lasciato_nome();
+    void cerca(const Clienti& clienti);
+    void sfoglia(Verso verso);
+    void cambiato_codice_fiscale();
+    void lasciato_codice_fiscale();
+    void lasciata_provincia();
+    bool registra();
+
+    Window& pagina_;
+    const Archivio& archivio_;
+    QString prefisso_cercato_;
+    int riga_ = riga_nuova;
+    bool senza_avvisi_ = false;
+    bool cf_digitato_ = false; ///< the box has held a tax code of full length
+    bool cf_verificato_ = false;
+
+    TextBox& codice_ = pagina_.text_box("Text25").chars(5).display();
+    TextBox& nome_ = pagina_.text_box("Text8").bold().at_least(22);
+    TextBox& codice_fiscale_ = pagina_.text_box("Text9");
+    TextBox& via_ = pagina_.text_box("Text10").upper_on_leave();
+    TextBox& cap_ = pagina_.text_box("Text11").chars(6);
+    TextBox& citta_ = pagina_.text_box("Text12");
+    TextBox& telefono_ = pagina_.text_box("Text13");
+    TextBox& provincia_ = pagina_.text_box("Text14").chars(5);
+    TextBox& email_ = pagina_.text_box("Text30");
+    const std::array<std::pair<TextBox*, QString Cliente::*>, 9> campi_{{
+        {&codice_, &Cliente::codice},
+        {&nome_, &Cliente::nominativo},
+        {&codice_fiscale_, &Cliente::codice_fiscale},
+        {&via_, &Cliente::via},
+        {&cap_, &Cliente::cap},
+        {&citta_, &Cliente::citta},
+        {&telefono_, &Cliente::telefono},
+        {&provincia_, &Cliente::provincia},
+        {&email_, &Cliente::email},
+    }};
+
+    ListBox& elenco_citta_ =
+        pagina_.list_box("List2").tip("CLICCA SULLA CELLA CAP PER CANCELLARE L'ELENCO");
+    CampiCitta campi_citta_{
+        archivio_, CampiCitta::Forma::prenotazione, citta_, cap_, &provincia_, elenco_citta_};
+
+    Button& precedente_ = pagina_.button("GIU", "previous", "CLIENTE PRECEDENTE").square(26);
+    Button& successivo_ = pagina_.button("SU", "next", "CLIENTE SUCCESSIVO").square(26);
+    Button& conferma_ = pagina_.button("CONFERMA", "confirm", "CONFERMA");
+};
+
+} // namespace torvela::pagina

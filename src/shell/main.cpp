@@ -1,0 +1,26 @@
+#include "desktop/look.h"
+#include "printing/stampante.h"
+#include "shell/oldran.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    using namespace torvela;
+
+    QApplication applicazione{argc, argv};
+    QApplication::setQuitOnLastWindowClosed(false);
+    look::apply();
+
+    Disk disco;
+    DesktopKeyStore chiavi;
+    Archivio archivio{disco, chiavi, QApplication::applicationDirPath(),
+                      QDate::currentDate().year()};
+    Stampante stampante{archivio};
+    const Contesto contesto{archivio, stampante, [] { return QDateTime::currentDateTime(); }};
+
+    // Not quit(), which first asks every window to close and gives up when one declines.
+    Desktop desktop{[] { QCoreApplication::exit(); }};
+    desktop.start(desktop.create<OLDRAN>(contesto));
+    return QApplication::exec();
+}

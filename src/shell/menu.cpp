@@ -1,0 +1,122 @@
+#include "shell/menu.h"
+
+#include "desktop/look.h"
+#include "panels/intestazione.h"
+#include "shell/cerca_cart.h"
+#include "shell/info.h"
+#include "shell/utilita.h"
+
+namespace torvela {
+
+MENU::MENU(const Contesto& contesto, Comandi tabella)
+    : Window("MENU", "MENU"), contesto(contesto), comandi(std::move(tabella))
+{
+    Tasto& primo = gruppo("disponibilita", "calendar", label("Label6", "DISPONIBILITA'"), "List5",
+                          comandi.disponibilita);
+    gruppo("prenotazioni", "booking", label("Label4", "PRENOTAZIONE"), "List1",
+           comandi.prenotazioni);
+    gruppo("proprietar", "owner", label("Label2", "PROPRIETARI"), "List3", comandi.proprietari);
+    gruppo("client", "client", label("Label13", "CLIENTI"), "List4", comandi.clienti);
+    gruppo("appartamenti", "house", label("Label3", "APPARTAMENTI"), "List2", comandi.appartamenti);
+    plancia.aggiungi("contabilita", "ledger", label("Label11", comandi.contabilita.voce))
+        .on_click([this] {
+            plancia.chiudi();
+            esegui(comandi.contabilita);
+        });
+    plancia.aggiungi("utilit", "settings", label({}, "UTILITA'")).on_click([this] {
+        plancia.chiudi();
+        apri_utilita();
+    });
+    plancia.aggiungi("stampe", "print", label({}, comandi.stampe.voce)).on_click([this] {
+        esegui(comandi.stampe);
+    });
+
+    set_width(11445);
+    percorso.setAccessibleName("PERCORSO");
+    set_page(testata(), plancia, {"PERCORSO", grow(percorso), exit_button("ESCI").on_click([this] {
+                                      desktop().quit();
+                                  })});
+    primo.focus();
+}
+
+Item MENU::testata()
+{
+    Button& informazioni = button("Command1", "info", "INFORMAZIONI SUL PROGRAMMA").square();
+    informazioni.on_click([this] { open(desktop().recall<INFO>(), Meanwhile::stay); });
+
+    Label& programma = label("Label1", " *** TORVELA ***").bold();
+    programma.set_text_colour(look::accent);
+    nome_agenzia.wrapping();
+
+    QLayout* agenzia = column({stretch(), nome_agenzia, indirizzo, recapiti, stretch()});
+    agenzia->setSpacing(4);
+    agenzia->setContentsMargins(look::spacing, 0, 0, 0);
+    return row(
+        {column({*new Logo{*this, contesto.archivio, {124, 95}},
+                 aligned(informazioni, Qt::AlignHCenter)}),
+         grow(agenzia),
+         column({stretch(), aligned(programma, Qt::AlignRight), aligned(anno, Qt::AlignRight),
+                 aligned(row({data, ora}), Qt::AlignRight), stretch()})});
+}
+
+Tasto& MENU::gruppo(const QString& nome, const QString& figura, Label& didascalia,
+                    const QString& nome_elenco, const std::vector<Comando>& comandi_del_gruppo)
+{
+    ListBox& elenco = elenco_di_voci(*this, nome_elenco, voci(comandi_del_gruppo));
+    elenco.on_click([this, &elenco, &comandi_del_gruppo] {
+        if (elenco.key() != 0)
+            esegui(comandi_del_gruppo[elenco.key() - 1]);
+    });
+    return plancia.aggiungi(nome, figura, didascalia, &elenco);
+}
+
+void MENU::prepara(const Agenzia& agenzia)
+{
+    nome_agenzia.set_text(agenzia.nome);
+    indirizzo.set_text(agenzia.via + " - " + agenzia.citta);
+    recapiti.set_text(agenzia.telefono + " - " + agenzia.email);
+    controllo_fatto = false;
+}
+
+void MENU::activate()
+{
+    plancia.chiudi();
+    const QDateTime adesso = contesto.adesso();
+    data.set_text(data_breve(adesso.date()));
+    ora.set_text(adesso.time().toString("HH:mm:ss"));
+    anno.set_text(" ANNO DI GESTIONE " + contesto.anno());
+    segui_archivio();
+
+    if (contesto.archivio.cartella_dati().isEmpty())
+        open(desktop().recall<CERCA_CART>(contesto), Meanwhile::stay);
+    else if (!std::exchange(controllo_fatto, true))
+        esegui({.menu = Meanwhile::disable_me, .apertura = comandi.controllo_ingressi});
+}
+
+void MENU::segui_archivio()
+{
+    Archivio& archivio = contesto.archivio;
+    run([&archivio] { archivio.leggi_cartella(); }); // Failing that, the folder stays as it was.
+    percorso.set_text(archivio.cartella_dati());
+
+    const std::pair attuale{archivio.cartella_dati(), archivio.anno_gestione()};
+    if (std::exchange(gestione, attuale) != attuale)
+        desktop().discard_set_aside(finestra_utilita);
+}
+
+void MENU::esegui(const Comando& comando)
+{
+    if (Window* scelta = comando.apertura(desktop(), contesto)) {
+        CERCA_CART::sospendi(desktop());
+        open(*scelta, comando.menu);
+    }
+}
+
+void MENU::apri_utilita()
+{
+    finestra_utilita = &desktop().recall<utilita>(contesto, *this, comandi.fatture);
+    CERCA_CART::sospendi(desktop());
+    open(*finestra_utilita, Meanwhile::disable_me);
+}
+
+} // namespace torvela
