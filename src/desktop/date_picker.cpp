@@ -41,6 +41,7 @@ DatePicker& DatePicker::on_change(Handler handler)
 void DatePicker::set_date(QDate date)
 {
     const QSignalBlocker quiet{this};
+    forget_typed_day();
     setDate(date);
     reported_ = this->date();
 }
@@ -55,6 +56,7 @@ void DatePicker::report_change(bool from_keyboard)
 {
     if (date() == minimumDate())
         set_date(reported_); // That is what Qt makes of a year left half typed.
+    set_typed_day();
     if (std::exchange(reported_, date()) == date())
         return;
     if (from_keyboard)
@@ -62,8 +64,51 @@ void DatePicker::report_change(bool from_keyboard)
     call(change_);
 }
 
+// The day is typed before its month, and Qt would hold it to the month still shown: "31/10" typed
+// over a date in September would give the 30th. So the day's digits are read here, and the day is
+// set again when month and year have followed.
+void DatePicker::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_Shift)
+        return; // On its way to the "/" of an Italian keyboard.
+    const bool second = std::exchange(day_half_typed_, false);
+    const bool after_day = second || (typed_day_ != 0 && currentSection() == MonthSection &&
+                                      lineEdit()->hasSelectedText());
+    if (currentSection() == DaySection && key >= Qt::Key_0 && key <= Qt::Key_9) {
+        typed_day_ = (second ? typed_day_ * 10 : 0) + (key - Qt::Key_0);
+        day_half_typed_ = !second && typed_day_ <= 3;
+        set_typed_day();
+    } else if (!after_day || key != Qt::Key_Slash) {
+        if (key >= Qt::Key_Home && key <= Qt::Key_PageDown)
+            typed_day_ = 0;
+        QDateEdit::keyPressEvent(event);
+        return;
+    }
+    setSelectedSection(day_half_typed_ ? DaySection : MonthSection);
+    if (!day_half_typed_)
+        run([this] { report_change(true); });
+}
+
+void DatePicker::set_typed_day()
+{
+    const QDate shown = date();
+    const QDate typed{shown.year(), shown.month(), qMin(typed_day_, shown.daysInMonth())};
+    if (typed.isValid() && typed_day_ <= 31 && typed != shown) {
+        const QSignalBlocker quiet{this};
+        setDate(typed);
+    }
+}
+
+void DatePicker::forget_typed_day()
+{
+    typed_day_ = 0;
+    day_half_typed_ = false;
+}
+
 void DatePicker::mousePressEvent(QMouseEvent* event)
 {
+    forget_typed_day();
     if (!run(click_))
         return;
     // Asked for only now: a calendar is costly to build, and a page may have thirty-two.
@@ -73,6 +118,7 @@ void DatePicker::mousePressEvent(QMouseEvent* event)
 
 void DatePicker::focusInEvent(QFocusEvent* event)
 {
+    forget_typed_day();
     QDateEdit::focusInEvent(event);
     if (event->reason() == Qt::BacktabFocusReason || event->reason() == Qt::OtherFocusReason)
         setSelectedSection(DaySection);

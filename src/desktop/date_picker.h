@@ -24,6 +24,7 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     bool focusNextPrevChild(bool next) override;
@@ -32,10 +33,14 @@ protected:
 
 private:
     void report_change(bool from_keyboard);
+    void set_typed_day();
+    void forget_typed_day();
 
     Handler click_;
     Handler change_;
     QDate reported_;
+    int typed_day_ = 0; ///< 0 unless a day was typed during this visit
+    bool day_half_typed_ = false;
     bool calendar_open_ = false;
     bool losing_focus_ = false;
 };

@@ -182,6 +182,22 @@ TEST_F(DesktopTest, APickerReportsItsClickAndThenTheDateSettledOn)
     EXPECT_EQ(bench.date.date(), QDate(2026, 9, 15));
 }
 
+TEST_F(DesktopTest, ADayTypedIsNotCutToTheMonthShownBefore)
+{
+    const std::pair<QString, QDate> cases[] = {
+        {"3110", {2026, 10, 31}},    {"30/06/2026", {2026, 6, 30}},
+        {"31072027", {2027, 7, 31}}, {"29/02/2028", {2028, 2, 29}},
+        {"3/4/2026", {2026, 4, 3}},  {"5/11", {2026, 11, 5}},
+        {"3106", {2026, 6, 30}},     {"2", {2026, 2, 2}}};
+    for (const auto& [typed, expected] : cases) {
+        bench.date.set_date({2026, 2, 1});
+        bench.date.focus();
+        clerk.keys(typed);
+        clerk.press(Qt::Key_Tab);
+        EXPECT_EQ(bench.date.date(), expected) << typed;
+    }
+}
+
 TEST_F(DesktopTest, ADoubleClickIsPrecededByItsClick)
 {
     bench.first.on_click(bench.note("click"));

@@ -1,0 +1,79 @@
+#include "owners_apartments/campo_via.h"
+
+#include "platform/code_page.h"
+#include "store/anagrafiche.h"
+
+namespace torvela {
+namespace {
+
+int riga_del_nome(const Vie& vie, const QString& nome)
+{
+    return vie.trova([&](const Via& via) { return stesso_nome(via.nome, nome); });
+}
+
+} // namespace
+
+CampoVia::CampoVia(Window& finestra, const Archivio& archivio)
+    : archivio_(archivio), casella_(finestra.text_box("Text2")),
+      scelta_(finestra.combo_box("Combo3").hidden())
+{
+    casella_.on_leave([this] { completa(); });
+    scelta_.on_leave([this] { scegli(); }).on_click([this] { scegli(); });
+
+    QStringList nomi;
+    for (const Via& via : carica_vie(archivio))
+        nomi << via.nome;
+    scelta_.fill(sorted(numbered(nomi)));
+}
+
+void CampoVia::mostra(const QString& nome)
+{
+    casella_.set_text(nome);
+    casella_.show();
+    scelta_.hide();
+}
+
+void CampoVia::proponi_scelta()
+{
+    casella_.clear();
+    scelta_.set_text({});
+    scelta_.show();
+    if (casella_.hasFocus())
+        scelta_.focus();
+    casella_.hide();
+}
+
+void CampoVia::completa()
+{
+    if (vuota())
+        return;
+    casella_.to_upper();
+    const QString digitato = nome();
+    const Vie vie = carica_vie(archivio_);
+    // A whole name first, or passing through "VIA ROMA" would move the house to "VIA ROMAGNA".
+    int trovata = riga_del_nome(vie, digitato);
+    if (trovata == 0)
+        trovata = vie.trova(
+            [&](const Via& via) { return via.nome.left(digitato.size()) == digitato.trimmed(); });
+
+    if (trovata != 0)
+        casella_.set_text(vie[trovata].nome);
+    else
+        salva_vie(archivio_, digitato);
+}
+
+void CampoVia::scegli()
+{
+    const QString scelto = upper_case(scelta_.text()).trimmed();
+    scelta_.set_text(scelto);
+    casella_.set_text(scelto);
+    if (vuota())
+        return;
+    const Vie vie = carica_vie(archivio_);
+    if (const int trovata = riga_del_nome(vie, scelto))
+        mostra(vie[trovata].nome);
+    else
+        salva_vie(archivio_, scelto);
+}
+
+} // namespace torvela

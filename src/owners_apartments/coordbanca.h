@@ -1,0 +1,37 @@
+// Records an owner's bank account, and browses all the accounts. Set aside between visits.
+#pragma once
+
+#include "desktop/window.h"
+#include "owners_apartments/caselle.h"
+#include "panels/contesto.h"
+
+namespace torvela {
+
+class COORDBANCA : public Window {
+public:
+    explicit COORDBANCA(const Contesto& contesto);
+
+    /// Call before each visit. The boxes keep their account only if it is this owner's.
+    void intesta(const QString& nome, const QString& codice);
+
+protected:
+    void activate() override;
+
+private:
+    TextBox& casella(const QString& nome, QString Banca::*campo);
+    void vedi_coord();
+    void svuota();
+    void proponi_riga_nuova();
+    void registra();
+
+    const Contesto& contesto;
+    Caselle<Banca> caselle;
+    TextBox& signore = text_box("Text1").at_least(28).display();
+    TextBox& proprietario = casella("Text2", &Banca::proprietario).chars(6);
+    TextBox& intestatario = casella("Text13", &Banca::intestatario);
+    TextBox& codice_accesso = casella("Text4", &Banca::codice_accesso).chars(14).masked();
+    TextBox& riga = text_box("Text3").amount().chars(4).tip("RIGA IN CUI REGISTRARE IL CONTO");
+    ScrollBar& scorrimento = scroll_bar("HScroll1").hidden();
+};
+
+} // namespace torvela

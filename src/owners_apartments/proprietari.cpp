@@ -1,0 +1,273 @@
+#include "owners_apartments/proprietari.h"
+
+#include "common/refusal.h"
+#include "desktop/look.h"
+#include "owners_apartments/appartament.h"
+#include "owners_apartments/coordbanca.h"
+#include "owners_apartments/scelta_proprietario.h"
+#include "panels/codice_fiscale.h"
+#include "panels/intestazione.h"
+#include "store/anagrafiche.h"
+
+namespace torvela {
+namespace {
+
+constexpr auto titolo_avvisi = " INSERIMENTO PROPRIETARI ";
+constexpr QColor arancione{255, 128, 0};
+
+} // namespace
+
+PROPRIETARI::PROPRIETARI(const Contesto& contesto)
+    : Window("PROPRIETARI", "PROPRIETARI"), contesto(contesto)
+{
+    set_page(intestazione(*this, contesto.archivio,
+                          {label({}, "INSERIMENTO / MODIFICA  PROPRIETARI").title()},
+                          row({"PROPRIETARI  INSERITI", inseriti})),
+             row({comandi(), grow(column({riquadro_anagrafica(),
+                                          frame("RAPPORTO AGENZIA / PROPRIETARIO",
+                                                row({a_provvigione, a_contratto, stretch()}))}))}),
+             {grow(scorrimento), numero_riga, pulsante_salva.on_click([this] { salva(); }),
+              exit_button("uscita").on_click([this] { esci(); })});
+    inseriti.set_text_colour(look::alarm);
+    numero_riga.setEnabled(false);
+
+    nominativo.on_leave([this] { controlla_nominativo(); });
+    codice_fiscale.on_leave([this] {
+        if (!codice_fiscale.isReadOnly() && !codice_fiscale.empty())
+            verifica_codice_fiscale(*this, codice_fiscale);
+    });
+    scelta.on_leave([this] { scegli(); }).on_click([this] { scegli(); });
+    scorrimento.on_change([this] { vedi_scheda_proprietario(scorrimento.value()); });
+    for (Option* opzione : {&a_provvigione, &a_contratto}) {
+        opzione->on_click([this] {
+            if (modo == Modo::nuovo)
+                salva();
+        });
+    }
+
+    const Proprietari proprietari = carica_proprietari(contesto.archivio);
+    inseriti.set_text(QString::number(proprietari.righe()));
+    scelta.fill(nomi_dei(proprietari));
+    prepara_caselle(true);
+}
+
+TextBox& PROPRIETARI::casella(const QString& nome, QString Proprietario::*campo)
+{
+    TextBox& nuova = caselle.lega(text_box(nome), campo);
+    connect(&nuova, &TextBox::textEdited, this, [this] { salvato = false; });
+    return nuova;
+}
+
+Item PROPRIETARI::riquadro_anagrafica()
+{
+    return frame("ANAGRAFICA",
+                 form({{"NOMINATIVO", overlay({scelta, nominativo})},
+                       {"VIA", casella("Text3", &Proprietario::via).upper_on_leave()},
+                       {"CITTA'", citta},
+                       {"CAP", row({cap, "PROVINCIA", provincia, stretch()})},
+                       {"CODICE FISC.", codice_fiscale},
+                       {"TELEFONO", casella("Text6", &Proprietario::telefono).chars(20)},
+                       {"E-MAIL", casella("Text11", &Proprietario::email)},
+                       {"CODICE PROP.", codice}}));
+}
+
+Item PROPRIETARI::comandi()
+{
+    const auto comando = [this](const QString& nome, const QString& figura, const QString& testo,
+                                void (PROPRIETARI::*azione)()) -> Button& {
+        Button& pulsante = button(nome, figura, testo).on_click([=, this] { (this->*azione)(); });
+        pulsante.setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        return pulsante;
+    };
+    return column(
+        {comando("nuovo", "add", "NUOVO PROPRIETARIO", &PROPRIETARI::nuovo),
+         comando("VediForn", "view", "VISUALIZZA PROPRIETARI", &PROPRIETARI::visualizza),
+         comando("modifica", "edit", "MODIFICA ", &PROPRIETARI::modifica),
+         comando("cancella", "delete", "CANCELLA", &PROPRIETARI::cancella), stretch(),
+         comando("iconbanc", "bank", "INSERISCI COORDINATE BANCA", &PROPRIETARI::apri_banca),
+         comando("insappa", "house", "INSERISCI L'APPARTAMENTO", &PROPRIETARI::apri_appartamenti)});
+}
+
+void PROPRIETARI::entra_in(Modo nuovo_modo)
+{
+    modo = nuovo_modo;
+    passa_il_nome = modo == Modo::nuovo;
+    prepara_caselle(modo == Modo::visualizza, modo == Modo::nuovo ? look::fresh : QColor{});
+    mostra_scelta(modo == Modo::modifica && nominativo.empty());
+}
+
+void PROPRIETARI::prepara_caselle(bool bloccate, QColor sfondo)
+{
+    for (TextBox* una : caselle.tutte()) {
+        una->locked(bloccate).set_back_colour(sfondo);
+        una->set_text_colour(modo == Modo::modifica ? arancione : QColor{});
+    }
+}
+
+void PROPRIETARI::mostra_scorrimento(bool visibile)
+{
+    scorrimento.setVisible(visibile);
+    numero_riga.setVisible(visibile);
+}
+
+void PROPRIETARI::mostra_scelta(bool visibile)
+{
+    scelta.setVisible(visibile);
+    nominativo.setVisible(!visibile);
+}
+
+void PROPRIETARI::vedi_scheda_proprietario(int numero)
+{
+    const Proprietario proprietario = carica_proprietari(contesto.archivio)[numero];
+    riga = numero;
+    numero_riga.set_text(QString::number(riga));
+    caselle.mostra(proprietario);
+    rapporti.clear();
+    if (proprietario.rapporto == rapporto::provvigione)
+        a_provvigione.select();
+    else if (proprietario.rapporto == rapporto::contratto)
+        a_contratto.select();
+}
+
+/// An empty card with no owner in hand; in new mode it is ready for the next one.
+void PROPRIETARI::svuota()
+{
+    riga = 0;
+    numero_riga.clear();
+    caselle.mostra({});
+    rapporti.clear();
+    mostra_scorrimento(false);
+    if (modo == Modo::nuovo) {
+        codice.set_text(prossimo_codice_proprietario(contesto.archivio));
+        nominativo.focus();
+    }
+}
+
+void PROPRIETARI::dopo_la_scrittura()
+{
+    salvato = true;
+    svuota();
+    inseriti.set_text(QString::number(carica_proprietari(contesto.archivio).righe()));
+}
+
+void PROPRIETARI::nuovo()
+{
+    pulsante_salva.setEnabled(false);
+    entra_in(Modo::nuovo);
+    svuota();
+    salvato = false;
+}
+
+void PROPRIETARI::visualizza()
+{
+    entra_in(Modo::visualizza);
+    scorrimento.set_value(0);
+    scorrimento.set_maximum(carica_proprietari(contesto.archivio).righe());
+    svuota();
+    salvato = false;
+    mostra_scorrimento(true);
+    scorrimento.focus();
+}
+
+void PROPRIETARI::modifica()
+{
+    entra_in(Modo::modifica);
+    scorrimento.hide();
+    if (scelta.isVisible())
+        scelta.focus();
+    else
+        nominativo.focus();
+}
+
+void PROPRIETARI::scegli()
+{
+    if (scelta.text().isEmpty())
+        return;
+    const int trovato = riga_del_nome(carica_proprietari(contesto.archivio), scelta.text());
+    if (trovato == 0)
+        return;
+    vedi_scheda_proprietario(trovato);
+    scelta.set_text({});
+    mostra_scelta(false);
+    pulsante_salva.setEnabled(true);
+}
+
+void PROPRIETARI::controlla_nominativo()
+{
+    if (nominativo.empty())
+        return;
+    nominativo.to_upper();
+    const Proprietari proprietari = carica_proprietari(contesto.archivio);
+    const auto omonimo = [&](const Proprietario& uno) {
+        return uno.nominativo == nominativo.text();
+    };
+    if (omonimo(proprietari[riga]) || proprietari.trova(omonimo) == 0) {
+        pulsante_salva.setEnabled(true);
+        return;
+    }
+    tell("IL NOMINATIVO E' GIA' INSERITO ", titolo_avvisi);
+    nominativo.clear();
+}
+
+void PROPRIETARI::salva()
+{
+    if (nominativo.empty())
+        return;
+    if (modo != Modo::nuovo && riga == 0)
+        throw Refusal{"NON E' STATO REGISTRATO NULLA: PREMI NUOVO PROPRIETARIO, OPPURE SCEGLI "
+                      "PRIMA QUELLO DA MODIFICARE",
+                      titolo_avvisi};
+
+    Proprietario proprietario = caselle.leggi();
+    if (a_provvigione.isChecked())
+        proprietario.rapporto = rapporto::provvigione;
+    else if (a_contratto.isChecked())
+        proprietario.rapporto = rapporto::contratto;
+    else
+        proprietario.rapporto = carica_proprietari(contesto.archivio)[riga].rapporto;
+
+    salva_proprietari(contesto.archivio, riga, proprietario);
+    prepara_caselle(false);
+    dopo_la_scrittura();
+}
+
+void PROPRIETARI::cancella()
+{
+    if (nominativo.empty() || !confirm("Sei sicuro di cancellare \n" + nominativo.text()))
+        return;
+    if (riga != 0)
+        cancella_proprietario(contesto.archivio, riga);
+    dopo_la_scrittura();
+}
+
+void PROPRIETARI::esci()
+{
+    if (nominativo.empty() || salvato ||
+        confirm("Il nominativo non è stato salvato \n Vuoi comunque uscire ?", titolo_avvisi))
+        leave();
+}
+
+void PROPRIETARI::esigi_nominativo() const
+{
+    if (nominativo.empty())
+        throw Refusal{"NESSUN NOMINATIVO SCELTO", "PROPRIETARI"};
+}
+
+void PROPRIETARI::apri_banca()
+{
+    esigi_nominativo();
+    passa_il_nome = true;
+    COORDBANCA& banca = desktop().recall<COORDBANCA>(contesto);
+    banca.intesta(nominativo.text(), codice.text());
+    open(banca, Meanwhile::disable_me);
+}
+
+void PROPRIETARI::apri_appartamenti()
+{
+    esigi_nominativo();
+    hand_over(
+        desktop().create<appartament>(contesto, passa_il_nome ? nominativo.text() : QString{}),
+        Afterwards::keep_me);
+}
+
+} // namespace torvela
