@@ -36,7 +36,6 @@ fattura::fattura(const Contesto& contesto, Destinatario destinatario)
     const QString registro = destinatario == Destinatario::cliente ? "CLIENTI" : "PROPRIETARI";
     descrizione.setAccessibleName("DESCRIZIONE DELLE PRESTAZIONI");
     Frame& prestazioni = frame(descrizione.accessibleName(), descrizione).named("Label7");
-    show_close_box();
     set_width(12465);
     set_page(intestazione(*this, contesto.archivio,
                           {label("Label1", "EMISSIONE FATTURA").title(),

@@ -1,14 +1,8 @@
 #include "accounts/scelta_proprietario.h"
 
-namespace torvela {
+#include "panels/elenchi_di_scelta.h"
 
-Lines nomi_dei_proprietari(const Proprietari& proprietari)
-{
-    Lines nomi;
-    for (const int riga : proprietari.numeri())
-        nomi.push_back({proprietari[riga].nominativo, riga});
-    return sorted(std::move(nomi));
-}
+namespace torvela {
 
 SceltaProprietario::SceltaProprietario(Window& finestra, const Archivio& archivio,
                                        const QString& nome_casella, Handler alla_scelta)

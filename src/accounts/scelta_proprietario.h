@@ -6,9 +6,6 @@
 
 namespace torvela {
 
-/// The owners' names in alphabetical order, keyed by row.
-Lines nomi_dei_proprietari(const Proprietari& proprietari);
-
 class SceltaProprietario {
 public:
     /// `alla_scelta` runs when the user has chosen an owner.

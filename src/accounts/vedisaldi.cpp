@@ -1,8 +1,8 @@
 #include "accounts/vedisaldi.h"
 
 #include "accounts/elenco_movimenti.h"
-#include "accounts/scelta_proprietario.h"
 #include "desktop/look.h"
+#include "panels/elenchi_di_scelta.h"
 #include "panels/intestazione.h"
 
 namespace torvela {

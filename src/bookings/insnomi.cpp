@@ -39,8 +39,7 @@ insnomi::insnomi(const Contesto& contesto)
 
 TextBox& insnomi::casella(const QString& nome, QString Cliente::*campo)
 {
-    campi.push_back({text_box(nome), campo});
-    return campi.back().casella;
+    return campi.lega(text_box(nome), campo);
 }
 
 Item insnomi::riquadro_cliente()
@@ -74,10 +73,9 @@ void insnomi::carica()
 
 void insnomi::imposta_campi(Campi stato)
 {
-    for (const Legame& legame : campi) {
-        legame.casella.locked(stato == Campi::bloccati);
-        legame.casella.set_back_colour(stato == Campi::nuovi ? look::fresh : QColor{});
-    }
+    for (TextBox* una : campi.tutte())
+        una->locked(stato == Campi::bloccati)
+            .set_back_colour(stato == Campi::nuovi ? look::fresh : QColor{});
     offri_nomi(stato == Campi::in_modifica && nominativo.empty());
 }
 
@@ -90,8 +88,7 @@ void insnomi::offri_nomi(bool offerti)
 
 void insnomi::riempi(const Cliente& cliente)
 {
-    for (const auto& [casella, campo] : campi)
-        casella.set_text(cliente.*campo);
+    campi.mostra(cliente);
     elenco_citta.hide();
 }
 
@@ -149,7 +146,7 @@ void insnomi::modifica()
 /// By name, because the list is that of the opening and a deletion moves the rows.
 void insnomi::scegli_nome()
 {
-    const int riga = riga_del_cliente(clienti, nomi.text());
+    const int riga = riga_del_nominativo(clienti, nomi.text());
     if (riga == 0)
         return;
     mostra(riga);
@@ -161,7 +158,7 @@ void insnomi::controlla_nome()
 {
     if (stesso_nome(nominativo.text(), clienti[riga_corrente].nominativo))
         return;
-    const int riga = riga_del_cliente(clienti, nominativo.text());
+    const int riga = riga_del_nominativo(clienti, nominativo.text());
     if (riga == 0)
         return;
     tell("NOMINATIVO GIA' INSERITO ");
@@ -173,11 +170,9 @@ void insnomi::salva()
 {
     if (nominativo.empty())
         return;
-    Cliente cliente{.codice = riga_corrente == riga_nuova
-                                  ? prossimo_codice_cliente(contesto.archivio)
-                                  : codice.text()};
-    for (const auto& [casella, campo] : campi)
-        cliente.*campo = casella.text();
+    Cliente cliente = campi.leggi();
+    cliente.codice =
+        riga_corrente == riga_nuova ? prossimo_codice_cliente(contesto.archivio) : codice.text();
     salva_clienti(contesto.archivio, riga_corrente, cliente);
 
     codice.set_text(cliente.codice);

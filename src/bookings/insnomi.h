@@ -2,6 +2,7 @@
 #pragma once
 
 #include "panels/campi_citta.h"
+#include "panels/caselle.h"
 #include "panels/contesto.h"
 #include "store/anagrafiche.h"
 
@@ -13,12 +14,6 @@ public:
 
 private:
     enum class Campi { bloccati, in_modifica, nuovi };
-
-    /// A box and the field of the client that it shows.
-    struct Legame {
-        TextBox& casella;
-        QString Cliente::*campo;
-    };
 
     TextBox& casella(const QString& nome, QString Cliente::*campo);
     Item riquadro_cliente();
@@ -44,7 +39,7 @@ private:
     Clienti clienti;
     /// The row of the client on the page; `riga_nuova` whenever the page shows no stored client.
     int riga_corrente = riga_nuova;
-    std::vector<Legame> campi;
+    Caselle<Cliente> campi;
 
     TextBox& nominativo = casella("Text1", &Cliente::nominativo);
     TextBox& via = casella("Text2", &Cliente::via);

@@ -12,7 +12,7 @@ ModPeriodi::ModPeriodi(const Contesto& contesto, int periodo, const Titolare& ti
     set_page(intestazione(*this, contesto.archivio, {label({}, "MODIFICA PERIODI").title()},
                           row({"PERIODI INSERITI", inseriti})),
              column({riquadro_titolare(titolare), grow(riquadro_periodo())}),
-             {stretch(), exit_button("ESCI").caption("ESCI").on_click([this] { esci(); })});
+             {stretch(), exit_button("ESCI").on_click([this] { esci(); })});
 
     vedi.on_click([this] {
         barra.show();

@@ -20,7 +20,7 @@ NotaPrenot::NotaPrenot(const Contesto& contesto)
                                                  {"CLIENTE", cliente}})),
                      grow(frame("NOTA", nota))}),
              {stretch(), button("SALVA", "save", "SALVA").primary().on_click([this] { salva(); }),
-              exit_button("ESCI", "ESCI")});
+              exit_button("ESCI")});
     nota.setAccessibleName("NOTA");
     ricevute.on_leave([this] { scegli(); });
 

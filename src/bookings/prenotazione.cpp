@@ -34,7 +34,7 @@ prenotazione::prenotazione(const Contesto& contesto)
                   .caption("EMAIL")
                   .on_click(invia_email),
               button("ANNULLA", "cancel", "ANNULLA").on_click([this] { annulla(); }),
-              exit_button("ESCI").caption("ESCI").on_click([this] { esci(); })});
+              exit_button("ESCI").on_click([this] { esci(); })});
 
     nota.setAccessibleName("NOTE");
     nota.on_change([this] {

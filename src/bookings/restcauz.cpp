@@ -96,7 +96,7 @@ void RESTCAUZ::scegli_per_nome()
 {
     const QString digitato = upper_case(nomi.text()).trimmed();
     // The line picked tells namesakes apart.
-    const int riga = nomi.key() != 0 ? nomi.key() : riga_del_cliente(clienti, digitato);
+    const int riga = nomi.key() != 0 ? nomi.key() : riga_del_nominativo(clienti, digitato);
     scegli(riga != 0 ? ultima_prenotazione(prenotazioni, clienti[riga].codice) : 0);
     offri_numeri(scelta == 0 && prenotazioni.righe() > 0);
     if (scelta != 0) {

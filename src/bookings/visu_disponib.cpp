@@ -24,11 +24,11 @@ visu_disponib::visu_disponib(const Contesto& contesto, Ricerca ricerca)
     elenco.on_click([this] { apri_periodo(); });
     const auto stampa = [this] { stampa_elenco_disponibilita(this->contesto.stampante, trovate); };
 
-    set_page(intestazione(*this, contesto.archivio,
-                          {label("Label1", "DISPONIBILITA' - " + contesto.anno()).title()}),
-             column({filtro->riquadro(), grow(elenco)}),
-             {stretch(), button("stampa", "print", "STAMPA").on_click(stampa),
-              exit_button("ESCI").caption("ESCI")});
+    set_page(
+        intestazione(*this, contesto.archivio,
+                     {label("Label1", "DISPONIBILITA' - " + contesto.anno()).title()}),
+        column({filtro->riquadro(), grow(elenco)}),
+        {stretch(), button("stampa", "print", "STAMPA").on_click(stampa), exit_button("ESCI")});
 }
 
 void visu_disponib::vedi_periodi(const CriteriDisponibilita& criteri)

@@ -3,6 +3,8 @@
 #include "common/codici.h"
 #include "common/refusal.h"
 
+#include <QLocale>
+
 namespace torvela {
 
 QDate leggi_data(QStringView testo)
@@ -26,6 +28,11 @@ QString data_breve(QDate data)
         return {};
     return con_zeri(data.day(), 2) + u'/' + con_zeri(data.month(), 2) + u'/' +
            con_zeri(data.year(), 4);
+}
+
+QString nome_del_mese(int mese)
+{
+    return QLocale{QLocale::Italian}.standaloneMonthName(mese);
 }
 
 void esigi_data(QDate data)

@@ -17,6 +17,9 @@ QDate leggi_data(QStringView testo);
 /// "01/07/2025"; empty for a null date.
 QString data_breve(QDate data);
 
+/// "gennaio" for 1.
+QString nome_del_mese(int mese);
+
 /// Refuses a null date.
 void esigi_data(QDate data);
 

@@ -1,7 +1,7 @@
 #include "owners_apartments/appartament.h"
 
 #include "common/refusal.h"
-#include "owners_apartments/scelta_proprietario.h"
+#include "panels/elenchi_di_scelta.h"
 #include "panels/intestazione.h"
 #include "platform/code_page.h"
 #include "store/anagrafiche.h"
@@ -119,7 +119,7 @@ void appartament::scegli_proprietario()
         return;
 
     const Immobili immobili{contesto.archivio};
-    const int trovato = riga_del_nome(immobili.proprietari, nome);
+    const int trovato = riga_del_nominativo(immobili.proprietari, nome);
     if (trovato == 0) {
         tell(" QUESTO PROPRIETARIO NON E' STATO INSERITO ");
         scelta_proprietario.set_text({});
@@ -149,7 +149,7 @@ void appartament::scegli_proprietario()
 void appartament::cambia()
 {
     const Immobili immobili{contesto.archivio};
-    scelta_proprietario.fill(nomi_dei(immobili.proprietari));
+    scelta_proprietario.fill(nomi_dei_proprietari(immobili.proprietari));
     mostra_proprietario({});
     codice_proprietario.clear();
     elenca(immobili);

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "owners_apartments/campo_via.h"
-#include "owners_apartments/caselle.h"
 #include "owners_apartments/griglia_periodi.h"
+#include "panels/caselle.h"
 
 #include <array>
 

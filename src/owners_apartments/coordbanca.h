@@ -2,7 +2,7 @@
 #pragma once
 
 #include "desktop/window.h"
-#include "owners_apartments/caselle.h"
+#include "panels/caselle.h"
 #include "panels/contesto.h"
 
 namespace torvela {

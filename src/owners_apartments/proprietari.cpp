@@ -4,8 +4,8 @@
 #include "desktop/look.h"
 #include "owners_apartments/appartament.h"
 #include "owners_apartments/coordbanca.h"
-#include "owners_apartments/scelta_proprietario.h"
 #include "panels/codice_fiscale.h"
+#include "panels/elenchi_di_scelta.h"
 #include "panels/intestazione.h"
 #include "store/anagrafiche.h"
 
@@ -47,7 +47,7 @@ PROPRIETARI::PROPRIETARI(const Contesto& contesto)
 
     const Proprietari proprietari = carica_proprietari(contesto.archivio);
     inseriti.set_text(QString::number(proprietari.righe()));
-    scelta.fill(nomi_dei(proprietari));
+    scelta.fill(nomi_dei_proprietari(proprietari));
     prepara_caselle(true);
 }
 
@@ -183,7 +183,7 @@ void PROPRIETARI::scegli()
 {
     if (scelta.text().isEmpty())
         return;
-    const int trovato = riga_del_nome(carica_proprietari(contesto.archivio), scelta.text());
+    const int trovato = riga_del_nominativo(carica_proprietari(contesto.archivio), scelta.text());
     if (trovato == 0)
         return;
     vedi_scheda_proprietario(trovato);

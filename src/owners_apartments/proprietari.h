@@ -1,8 +1,8 @@
 // The register of owners: browse, enter, modify, delete, and go on to their bank or apartments.
 #pragma once
 
-#include "owners_apartments/caselle.h"
 #include "panels/campi_citta.h"
+#include "panels/caselle.h"
 #include "panels/contesto.h"
 
 namespace torvela {

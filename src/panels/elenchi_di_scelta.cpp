@@ -1,21 +1,27 @@
 #include "panels/elenchi_di_scelta.h"
 
 namespace torvela {
+namespace {
 
-Lines nomi_dei_clienti(const Clienti& clienti)
+template <class Persona>
+Lines nominativi(const Tabella<Persona>& registro)
 {
     Lines nomi;
-    for (const int riga : clienti.numeri())
-        nomi.push_back({clienti[riga].nominativo, riga});
+    for (const int riga : registro.numeri())
+        nomi.push_back({registro[riga].nominativo, riga});
     return nomi;
 }
 
-int riga_del_cliente(const Clienti& clienti, const QString& nome)
+} // namespace
+
+Lines nomi_dei_clienti(const Clienti& clienti)
 {
-    if (nome.trimmed().isEmpty())
-        return 0;
-    return clienti.trova(
-        [&](const Cliente& cliente) { return stesso_nome(cliente.nominativo, nome); });
+    return nominativi(clienti);
+}
+
+Lines nomi_dei_proprietari(const Proprietari& proprietari)
+{
+    return sorted(nominativi(proprietari));
 }
 
 Lines numeri_di_ricevuta(const Prenotazioni& prenotazioni)
@@ -30,6 +36,14 @@ int prenotazione_indicata(const Prenotazioni& prenotazioni, const QString& testo
 {
     const int riga = leggi_numero(testo).value_or(0);
     return prenotazioni.contiene(riga) ? riga : 0;
+}
+
+Lines mesi_o_tutti()
+{
+    Lines mesi{{"TUTTI I MESI", 0}};
+    for (int mese = 1; mese <= 12; ++mese)
+        mesi.push_back({nome_del_mese(mese).toUpper(), mese});
+    return mesi;
 }
 
 } // namespace torvela

@@ -1,4 +1,4 @@
-// The pick lists of clients and of bookings that several windows offer.
+// The pick lists of people, bookings and months that several windows offer.
 #pragma once
 
 #include "desktop/line.h"
@@ -8,14 +8,25 @@ namespace torvela {
 
 /// In register order.
 Lines nomi_dei_clienti(const Clienti& clienti);
+/// In alphabetical order.
+Lines nomi_dei_proprietari(const Proprietari& proprietari);
 
 /// The first row with this name, blanks around it aside; 0 when there is none or the name is empty.
-int riga_del_cliente(const Clienti& clienti, const QString& nome);
+template <class Persona>
+int riga_del_nominativo(const Tabella<Persona>& registro, const QString& nome)
+{
+    if (nome.trimmed().isEmpty())
+        return 0;
+    return registro.trova([&](const Persona& una) { return stesso_nome(una.nominativo, nome); });
+}
 
 /// "001", "002", ...: a booking's number is also that of its receipt.
 Lines numeri_di_ricevuta(const Prenotazioni& prenotazioni);
 
 /// The booking whose number was picked or typed; 0 for any other text.
 int prenotazione_indicata(const Prenotazioni& prenotazioni, const QString& testo);
+
+/// "TUTTI I MESI" with the key 0, then each month with its number.
+Lines mesi_o_tutti();
 
 } // namespace torvela

@@ -4,8 +4,6 @@
 #include "printing/modello.h"
 #include "printing/pagine_elenco.h"
 
-#include <QLocale>
-
 #include <algorithm>
 
 namespace torvela {
@@ -172,7 +170,7 @@ void stampa_disponibilita_totale(Stampante& stampante)
 
 void stampa_disponibilita_mese(Stampante& stampante, int mese)
 {
-    const QString nome = QLocale{QLocale::Italian}.standaloneMonthName(mese);
+    const QString nome = nome_del_mese(mese);
     stampa_prospetto(stampante, {.nome = "Disponibilita " + nome,
                                  .sottotitolo = "MESE : " + nome.toUpper(),
                                  .voci = {"MESE INTERO", "1° QUINDIC.", "2° QUINDIC.", "1° PERIODO",

@@ -1,47 +1,9 @@
 #include "printing/menustampa.h"
 
-#include "desktop/look.h"
+#include "panels/elenchi_di_scelta.h"
 #include "panels/intestazione.h"
 
-#include <QStyleOptionButton>
-#include <QStylePainter>
-
 namespace torvela {
-namespace {
-
-/// A picture button whose caption is a mark, which stands under the picture and does not move it.
-class PulsanteConSegno : public Button {
-public:
-    using Button::Button;
-
-    QSize minimumSizeHint() const override { return minimumSize(); }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QStyleOptionButton solo_figura;
-        initStyleOption(&solo_figura);
-        solo_figura.text.clear();
-        QStylePainter pittore{this};
-        pittore.drawControl(QStyle::CE_PushButton, solo_figura);
-        pittore.setFont(look::title_font());
-        pittore.setPen(look::accent);
-        pittore.drawText(rect().adjusted(0, 0, 0, -3), Qt::AlignHCenter | Qt::AlignBottom, text());
-    }
-};
-
-/// Each keyed by its number, and the whole season by 0.
-Lines mesi_da_stampare()
-{
-    Lines mesi;
-    for (const char* nome :
-         {"TUTTI I MESI", "GENNAIO", "FEBBRAIO", "MARZO", "APRILE", "MAGGIO", "GIUGNO", "LUGLIO",
-          "AGOSTO", "SETTEMBRE", "OTTOBRE", "NOVEMBRE", "DICEMBRE"})
-        mesi.push_back({nome, static_cast<int>(mesi.size())});
-    return mesi;
-}
-
-} // namespace
 
 menustampa::menustampa(const Contesto& contesto)
     : Window("menustampa", "MENU STAMPA"), contesto(contesto)
@@ -55,7 +17,7 @@ menustampa::menustampa(const Contesto& contesto)
     set_page(intestazione(*this, contesto.archivio, {label("Label1", "MENU  STAMPE").title()},
                           label("Label2", " ANNO DI GESTIONE " + contesto.anno()).subtitle()),
              row({colonna_scelte(), grow(overlay(riquadri))}),
-             {stretch(), label("Label5", "USCITA"), exit_button("Command3").square(36)});
+             {stretch(), exit_button("Command3")});
 
     completa.on_click([this] {
         per_mese.set_on(false);
@@ -73,8 +35,8 @@ menustampa::menustampa(const Contesto& contesto)
     for (const Elenco& uno : elenchi)
         uno.interruttore.on_click([this, &uno] { stampa_elenco(uno); });
 
-    mesi.fill(mesi_da_stampare());
-    mesi.set_text("TUTTI I MESI");
+    mesi.fill(mesi_o_tutti());
+    mesi.setCurrentIndex(0);
     mostra_disponibilita();
     apri(nullptr);
 }
@@ -82,9 +44,7 @@ menustampa::menustampa(const Contesto& contesto)
 menustampa::Scelta menustampa::scelta(const QString& pulsante, const QString& figura, Label& nome,
                                       Frame* riquadro)
 {
-    Button& nuovo = (new PulsanteConSegno{*this, pulsante, figura, nome.text()})->square(50);
-    nuovo.setIconSize({26, 26});
-    return {nuovo, nome.bold(), riquadro};
+    return {*new Tasto{*this, pulsante, figura, nome.text(), 48}, nome.bold(), riquadro};
 }
 
 menustampa::Elenco menustampa::elenco(const QString& interruttore, Label& nome, Registro registro)
@@ -143,7 +103,7 @@ void menustampa::apri(const Scelta* nuova)
     for (const Scelta& una : scelte) {
         const bool segnata = &una == aperta;
         una.pulsante.caption(segnata ? "_" : "");
-        una.pulsante.set_back_colour(segnata ? look::accent_tint : look::paper);
+        una.pulsante.accendi(segnata);
         if (una.riquadro)
             una.riquadro->setVisible(segnata);
     }

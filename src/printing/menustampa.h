@@ -1,6 +1,7 @@
 // The print menu: the documents that are printed away from the window where their data are entered.
 #pragma once
 
+#include "panels/tasto.h"
 #include "printing/documenti.h"
 #include "printing/ristampa.h"
 
@@ -15,7 +16,7 @@ public:
 private:
     /// A main button with its label, and the frame that it opens, if it has one.
     struct Scelta {
-        Button& pulsante;
+        Tasto& pulsante;
         Label& nome;
         Frame* riquadro;
     };

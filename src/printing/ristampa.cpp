@@ -71,7 +71,7 @@ void Ristampa::mostra_ricerca()
 
 void Ristampa::scegli_cliente()
 {
-    const int riga = riga_del_cliente(clienti_, nomi_.text());
+    const int riga = riga_del_nominativo(clienti_, nomi_.text());
     Lines sue;
     for (const auto& [testo, numero] : numeri_di_ricevuta(prenotazioni_)) {
         const Prenotazione& prenotazione = prenotazioni_[numero];

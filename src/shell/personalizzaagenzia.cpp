@@ -33,14 +33,12 @@ PersonalizzaAgenzia::PersonalizzaAgenzia(const Contesto& contesto)
 
 TextBox& PersonalizzaAgenzia::casella(const QString& nome, QString Agenzia::*campo)
 {
-    campi_agenzia.push_back({text_box(nome), campo});
-    return campi_agenzia.back().casella;
+    return campi_agenzia.lega(text_box(nome), campo);
 }
 
 TextBox& PersonalizzaAgenzia::casella(const QString& nome, QString Banca::*campo)
 {
-    campi_banca.push_back({text_box(nome).separator(u','), campo});
-    return campi_banca.back().casella;
+    return campi_banca.lega(text_box(nome).separator(u','), campo);
 }
 
 TextBox& PersonalizzaAgenzia::importo(const QString& nome, QString Agenzia::*campo)
@@ -123,8 +121,7 @@ Item PersonalizzaAgenzia::riquadro_banca()
 void PersonalizzaAgenzia::carica()
 {
     agenzia = carica_agenzia(contesto.archivio);
-    for (const auto& [casella, campo] : campi_agenzia)
-        casella.set_text(agenzia.*campo);
+    campi_agenzia.mostra(agenzia);
     for (TextBox* cifra : importi)
         cifra->format_importo();
 
@@ -137,9 +134,7 @@ void PersonalizzaAgenzia::carica()
     else if (agenzia.affitto_con_iva == "si" || agenzia.affitto_con_iva.isEmpty())
         con_iva.select();
 
-    const Banca banca = leggi_banca(contesto.archivio, riga_banca_agenzia);
-    for (const auto& [casella, campo] : campi_banca)
-        casella.set_text(banca.*campo);
+    campi_banca.mostra(leggi_banca(contesto.archivio, riga_banca_agenzia));
 }
 
 void PersonalizzaAgenzia::controlla_iban_digitato()
@@ -188,18 +183,14 @@ void PersonalizzaAgenzia::salva()
     }
     controlla_numeri();
 
-    for (const auto& [casella, campo] : campi_agenzia)
-        agenzia.*campo = casella.text();
+    agenzia = campi_agenzia.leggi(agenzia);
     if (assegno.checkedButton())
         agenzia.intestatario_assegno =
             QString::number(assegno.buttons().indexOf(assegno.checkedButton()) + 1);
     if (iva.checkedButton())
         agenzia.affitto_con_iva = con_iva.isChecked() ? "si" : "no";
-    Banca banca;
-    for (const auto& [casella, campo] : campi_banca)
-        banca.*campo = casella.text();
 
-    salva_agenzia(contesto.archivio, agenzia, banca);
+    salva_agenzia(contesto.archivio, agenzia, campi_banca.leggi());
     pulsante_salva.hide();
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "panels/campi_citta.h"
+#include "panels/caselle.h"
 #include "panels/contesto.h"
 
 #include <array>
@@ -13,13 +14,6 @@ public:
     explicit PersonalizzaAgenzia(const Contesto& contesto);
 
 private:
-    /// A box and the field of a record that it shows.
-    template <class Record>
-    struct Legame {
-        TextBox& casella;
-        QString Record::*campo;
-    };
-
     TextBox& casella(const QString& nome, QString Agenzia::*campo);
     TextBox& casella(const QString& nome, QString Banca::*campo);
     TextBox& importo(const QString& nome, QString Agenzia::*campo);
@@ -37,8 +31,8 @@ private:
 
     const Contesto& contesto;
     Agenzia agenzia;
-    std::vector<Legame<Agenzia>> campi_agenzia;
-    std::vector<Legame<Banca>> campi_banca;
+    Caselle<Agenzia> campi_agenzia;
+    Caselle<Banca> campi_banca;
     std::vector<TextBox*> importi;
 
     TextBox& cap = casella("Text22", &Agenzia::cap).chars(6);

@@ -1,7 +1,7 @@
 // The board of the main menu: two columns of picture buttons, each with its caption beside it.
 #pragma once
 
-#include "shell/tasto.h"
+#include "panels/tasto.h"
 
 namespace torvela {
 

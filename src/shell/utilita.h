@@ -1,8 +1,8 @@
 // The utilities: working year, data folder, agency settings, archives and invoices.
 #pragma once
 
+#include "panels/tasto.h"
 #include "shell/comandi.h"
-#include "shell/tasto.h"
 
 namespace torvela {
 

@@ -4,6 +4,9 @@
 
 #include <QScopedValueRollback>
 
+#include <algorithm>
+#include <array>
+
 namespace torvela::pagina {
 
 RiquadroCliente::RiquadroCliente(Window& pagina, const Archivio& archivio, Handler alla_conferma)
@@ -25,6 +28,11 @@ RiquadroCliente::RiquadroCliente(Window& pagina, const Archivio& archivio, Handl
         if (registra())
             alla_conferma();
     });
+}
+
+TextBox& RiquadroCliente::casella(const QString& nome, QString Cliente::*campo)
+{
+    return campi_.lega(pagina_.text_box(nome), campo);
 }
 
 Item RiquadroCliente::riquadro()
@@ -72,19 +80,10 @@ void RiquadroCliente::avvisa(const QString& testo)
     pagina_.tell(testo, "ANAGRAFE CLIENTE");
 }
 
-Cliente RiquadroCliente::digitato() const
-{
-    Cliente cliente;
-    for (const auto& [casella, campo] : campi_)
-        cliente.*campo = casella->text();
-    return cliente;
-}
-
 void RiquadroCliente::mostra(const Cliente& cliente)
 {
     elenco_citta_.hide();
-    for (const auto& [casella, campo] : campi_)
-        casella->set_text(cliente.*campo);
+    campi_.mostra(cliente);
 }
 
 void RiquadroCliente::mostra_senza_avvisi(const Cliente& cliente)
@@ -200,10 +199,10 @@ bool RiquadroCliente::registra()
                              "REGISTRO CLIENTI"))
             return false;
         codice_.set_text(prossimo_codice_cliente(archivio_));
-    } else if (digitato() == carica_clienti(archivio_)[riga_]) {
+    } else if (campi_.leggi() == carica_clienti(archivio_)[riga_]) {
         return true;
     }
-    riga_ = salva_clienti(archivio_, riga_, digitato());
+    riga_ = salva_clienti(archivio_, riga_, campi_.leggi());
     return true;
 }
 

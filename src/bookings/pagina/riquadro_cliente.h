@@ -2,9 +2,8 @@
 #pragma once
 
 #include "panels/campi_citta.h"
+#include "panels/caselle.h"
 #include "store/anagrafiche.h"
-
-#include <array>
 
 namespace torvela::pagina {
 
@@ -26,9 +25,9 @@ public:
 private:
     enum class Verso { avanti = 1, indietro = -1 };
 
+    TextBox& casella(const QString& nome, QString Cliente::*campo);
     bool bloccato() const { return nome_.isReadOnly(); }
     void avvisa(const QString& testo);
-    Cliente digitato() const;
     void mostra(const Cliente& cliente);
     void mostra_senza_avvisi(const Cliente& cliente);
     bool mostra_il_registrato(const Clienti& clienti) const;
@@ -50,26 +49,16 @@ private:
     bool cf_digitato_ = false; ///< the box has held a tax code of full length
     bool cf_verificato_ = false;
 
-    TextBox& codice_ = pagina_.text_box("Text25").chars(5).display();
-    TextBox& nome_ = pagina_.text_box("Text8").bold().at_least(22);
-    TextBox& codice_fiscale_ = pagina_.text_box("Text9");
-    TextBox& via_ = pagina_.text_box("Text10").upper_on_leave();
-    TextBox& cap_ = pagina_.text_box("Text11").chars(6);
-    TextBox& citta_ = pagina_.text_box("Text12");
-    TextBox& telefono_ = pagina_.text_box("Text13");
-    TextBox& provincia_ = pagina_.text_box("Text14").chars(5);
-    TextBox& email_ = pagina_.text_box("Text30");
-    const std::array<std::pair<TextBox*, QString Cliente::*>, 9> campi_{{
-        {&codice_, &Cliente::codice},
-        {&nome_, &Cliente::nominativo},
-        {&codice_fiscale_, &Cliente::codice_fiscale},
-        {&via_, &Cliente::via},
-        {&cap_, &Cliente::cap},
-        {&citta_, &Cliente::citta},
-        {&telefono_, &Cliente::telefono},
-        {&provincia_, &Cliente::provincia},
-        {&email_, &Cliente::email},
-    }};
+    Caselle<Cliente> campi_;
+    TextBox& codice_ = casella("Text25", &Cliente::codice).chars(5).display();
+    TextBox& nome_ = casella("Text8", &Cliente::nominativo).bold().at_least(22);
+    TextBox& codice_fiscale_ = casella("Text9", &Cliente::codice_fiscale);
+    TextBox& via_ = casella("Text10", &Cliente::via).upper_on_leave();
+    TextBox& cap_ = casella("Text11", &Cliente::cap).chars(6);
+    TextBox& citta_ = casella("Text12", &Cliente::citta);
+    TextBox& telefono_ = casella("Text13", &Cliente::telefono);
+    TextBox& provincia_ = casella("Text14", &Cliente::provincia).chars(5);
+    TextBox& email_ = casella("Text30", &Cliente::email);
 
     ListBox& elenco_citta_ =
         pagina_.list_box("List2").tip("CLICCA SULLA CELLA CAP PER CANCELLARE L'ELENCO");

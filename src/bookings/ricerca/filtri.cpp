@@ -3,8 +3,7 @@
 #include "bookings/offerta.h"
 #include "bookings/ricerca/tipologia.h"
 #include "common/refusal.h"
-
-#include <QLocale>
+#include "panels/elenchi_di_scelta.h"
 
 namespace torvela::ricerca {
 namespace {
@@ -228,11 +227,8 @@ public:
 
     Frame& riquadro() override
     {
-        Lines mesi{{"TUTTI I MESI", 0}};
-        for (int n = 1; n <= 12; ++n)
-            mesi.push_back({QLocale{QLocale::Italian}.monthName(n).toUpper(), n});
-        mese.fill(mesi);
-        mese.set_text(mesi.front().text);
+        mese.fill(mesi_o_tutti());
+        mese.setCurrentIndex(0);
         const auto vedi = [this] {
             ambiente.cerca({.mese = mese.key(), .tipi = tipologia.tipi()});
         };

@@ -1,4 +1,4 @@
-#include "shell/tasto.h"
+#include "panels/tasto.h"
 
 #include "desktop/look.h"
 

@@ -25,10 +25,9 @@ public:
             casella->set_text(record.*campo);
     }
 
-    /// The fields that have no box stay empty.
-    Record leggi() const
+    /// The fields that have no box stay as they are given.
+    Record leggi(Record record = {}) const
     {
-        Record record;
         for (const auto& [casella, campo] : legami_)
             record.*campo = casella->text();
         return record;
