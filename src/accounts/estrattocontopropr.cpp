@@ -15,7 +15,8 @@ EstrattoContoPropr::EstrattoContoPropr(const Contesto& contesto)
                      {"APP.", 44, 4},
                      {"DAL", 49, 10},
                      {"AL", 60, 10},
-                     {"IMPORTO €", 72, 10, Qt::AlignRight}});
+                     {"IMPORTO €", 75, 10, Qt::AlignRight}});
+    elenco.amounts_end_at(85);
     Items caselle{"MOSTRA SOLO"};
     for (const Filtro& voce : filtri)
         caselle.push_back(voce.casella.on_click([this, &voce] { filtra(voce.casella); }));

@@ -37,7 +37,7 @@ VEDISALDI::VEDISALDI(const Contesto& contesto, ElencoMovimenti quali)
         elenco.fill(numbered(elenca_movimenti(contesto.archivio, quali, proprietario.text())));
     };
     proprietario.on_click(vedi).tip("VUOTO PER TUTTI I PROPRIETARI");
-    elenco.headings(colonne(quali));
+    elenco.headings(colonne(quali)).amounts_end_at(116);
     look::set_colour(elenco, QPalette::Text, blu);
 
     Label& nome_elenco = label("Label1", titolo(quali)).title().collapsing();

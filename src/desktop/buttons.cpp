@@ -2,6 +2,7 @@
 
 #include "desktop/look.h"
 
+#include <QPainter>
 #include <QScopedValueRollback>
 
 namespace torvela {
@@ -57,7 +58,7 @@ Switch::Switch(Window& window, const QString& name, const QString& tooltip)
     : ControlOf(window, name)
 {
     setCheckable(true);
-    setFixedSize(24, 24);
+    setFixedSize(40, 22);
     setToolTip(tooltip);
     setAccessibleName(tooltip);
     show_state();
@@ -74,8 +75,19 @@ Switch& Switch::on_click(Handler handler)
 void Switch::show_state()
 {
     look::set_colour(*this, QPalette::Button, is_on() ? QColor{0, 128, 0} : QColor{192, 0, 0});
-    // The tick is for those who do not tell red from green.
-    setIcon(is_on() ? look::icon("confirm", look::paper) : QIcon{});
+}
+
+// The knob's side is for those who do not tell red from green.
+void Switch::paintEvent(QPaintEvent*)
+{
+    QPainter painter{this};
+    const QColor track = isEnabled() ? palette().color(QPalette::Button) : look::edge;
+    look::draw_panel(painter, rect(), track, track, height() / 2);
+    const int side = height() - 6;
+    const QRect knob{is_on() ? width() - side - 3 : 3, 3, side, side};
+    look::draw_panel(painter, knob, look::paper, look::paper, side / 2);
+    if (hasFocus())
+        look::draw_panel(painter, knob.adjusted(5, 5, -5, -5), track, track, side / 2);
 }
 
 CheckBox::CheckBox(Window& window, const QString& name, const QString& caption)

@@ -42,6 +42,9 @@ public:
     bool is_on() const { return isChecked(); }
     void set_on(bool on) { setChecked(on); }
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void show_state();
 

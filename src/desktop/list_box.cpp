@@ -24,6 +24,7 @@ public:
     explicit LineDelegate(ListBox& list) : QStyledItemDelegate(&list), list_(list) {}
 
     void set_longest(const QString& text) { longest_ = text; }
+    void set_amounts_end(int column) { amounts_end_ = column; }
 
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override
     {
@@ -37,19 +38,27 @@ public:
         const bool selected = option.state & QStyle::State_Selected;
         if (selected)
             painter->fillRect(option.rect, option.palette.highlight());
-        else if (option.state & (QStyle::State_MouseOver | QStyle::State_HasFocus))
+        else if (option.state & QStyle::State_MouseOver)
             painter->fillRect(option.rect, look::accent_tint);
+        if (!selected && option.state & QStyle::State_HasFocus)
+            look::draw_panel(*painter, option.rect, Qt::transparent, look::edge, 2);
         painter->setFont(option.font);
         painter->setPen(
             option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
-        painter->drawText(option.rect.adjusted(text_margin, 0, 0, 0),
-                          Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
-                          index.data().toString());
+
+        constexpr auto flags = Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip;
+        QString text = index.data().toString();
+        if (text.size() < amounts_end_) {
+            const qsizetype amount = text.lastIndexOf(u' ') + 1;
+            text.insert(amount, QString(amounts_end_ - text.size(), u' '));
+        }
+        painter->drawText(option.rect.adjusted(text_margin, 0, 0, 0), flags, text);
     }
 
 private:
     ListBox& list_;
     QString longest_;
+    int amounts_end_ = 0;
 };
 
 class HeadingBar : public QWidget {
@@ -132,6 +141,12 @@ ListBox& ListBox::headings(std::vector<Heading> headings)
 {
     headings_ = new HeadingBar{*this, std::move(headings)};
     setViewportMargins(0, headings_->height(), 0, 0);
+    return *this;
+}
+
+ListBox& ListBox::amounts_end_at(int column)
+{
+    static_cast<LineDelegate*>(itemDelegate())->set_amounts_end(column);
     return *this;
 }
 

@@ -27,6 +27,8 @@ public:
     ListBox& roomy();
     /// Call after fixed_pitch().
     ListBox& headings(std::vector<Heading> headings);
+    /// Each line ends in an amount, which is drawn flush to this column however short the line is.
+    ListBox& amounts_end_at(int column);
     /// Hidden, and outside the layout: when shown it lies over this control, until Esc or hide().
     ListBox& over(QWidget& anchor);
     /// The arrow keys click too: for a list whose click only shows the line's details.

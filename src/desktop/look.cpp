@@ -63,6 +63,30 @@ public:
         QProxyStyle::drawControl(element, &spaced, painter, widget);
     }
 
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override
+    {
+        const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        if (control != CC_ScrollBar || !bar) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        const auto part = [&](SubControl which) {
+            return subControlRect(control, option, which, widget);
+        };
+        const auto arrow = [&](SubControl which, const QString& name) {
+            QRect place{0, 0, 12, 12};
+            place.moveCenter(part(which).center());
+            icon(name, faint_ink).paint(painter, place);
+        };
+        const bool across = bar->orientation == Qt::Horizontal;
+        const QColor handle = bar->state & (State_HasFocus | State_Sunken) ? accent : edge;
+        draw_panel(*painter, bar->rect, across ? paper : locked, across ? rule : locked, 3);
+        draw_panel(*painter, part(SC_ScrollBarSlider).adjusted(3, 3, -3, -3), handle, handle, 3);
+        arrow(SC_ScrollBarSubLine, across ? "previous" : "up");
+        arrow(SC_ScrollBarAddLine, across ? "next" : "down");
+    }
+
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
                            const QWidget* widget) const override
     {

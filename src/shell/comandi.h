@@ -1,4 +1,4 @@
-// The command table: which window each entry of the menus opens.
+// The command table: which window each entry of the menus opens, and what the menu does meanwhile.
 #pragma once
 
 #include "desktop/window.h"
@@ -6,26 +6,11 @@
 
 namespace torvela {
 
-/// Finds or makes the window to open; null when there is none to show.
-using Apertura = std::function<Window*(Desktop&, const Contesto&)>;
-
-inline constexpr auto nessuna_finestra = [](Desktop&, const Contesto&) -> Window* {
-    return nullptr;
-};
-
-/// A window that was set aside comes back as it was left.
-template <class W, class... Argomenti>
-Apertura finestra(Argomenti... argomenti)
-{
-    return [=](Desktop& desktop, const Contesto& contesto) -> Window* {
-        return &desktop.recall<W>(contesto, argomenti...);
-    };
-}
-
 struct Comando {
     QString voce;
     Meanwhile menu = Meanwhile::stay;
-    Apertura apertura = nessuna_finestra;
+    /// Finds or makes the window. An entry without one does nothing.
+    std::function<Window&(Desktop&, const Contesto&)> finestra;
 };
 
 struct Comandi {
@@ -38,8 +23,6 @@ struct Comandi {
     Comando stampe;
     /// In the utilities, whose place their windows take.
     std::vector<Comando> fatture;
-    /// The start-up check: it has a window only when some booking needs attention.
-    Apertura controllo_ingressi = nessuna_finestra;
 };
 
 Comandi tabella_comandi();

@@ -1,5 +1,6 @@
 #include "shell/menu.h"
 
+#include "bookings/controlloentruscit.h"
 #include "desktop/look.h"
 #include "panels/intestazione.h"
 #include "shell/cerca_cart.h"
@@ -8,8 +9,7 @@
 
 namespace torvela {
 
-MENU::MENU(const Contesto& contesto, Comandi tabella)
-    : Window("MENU", "MENU"), contesto(contesto), comandi(std::move(tabella))
+MENU::MENU(const Contesto& contesto) : Window("MENU", "MENU"), contesto(contesto)
 {
     Tasto& primo = gruppo("disponibilita", "calendar", label("Label6", "DISPONIBILITA'"), "List5",
                           comandi.disponibilita);
@@ -89,8 +89,17 @@ void MENU::activate()
 
     if (contesto.archivio.cartella_dati().isEmpty())
         open(desktop().recall<CERCA_CART>(contesto), Meanwhile::stay);
-    else if (!std::exchange(controllo_fatto, true))
-        esegui({.menu = Meanwhile::disable_me, .apertura = comandi.controllo_ingressi});
+    else if (!controllo_fatto)
+        segnala_ingressi();
+}
+
+void MENU::segnala_ingressi()
+{
+    controllo_fatto = true; // Also when it fails, or its message would greet every return.
+    const EsitoIngressi esito = controlla_ingressi(contesto.archivio, contesto.oggi());
+    controllo_fatto = !esito.da_ripetere;
+    if (!esito.vuoto())
+        apri(desktop().create<controlloentruscit>(contesto, esito), Meanwhile::disable_me);
 }
 
 void MENU::segui_archivio()
@@ -106,17 +115,20 @@ void MENU::segui_archivio()
 
 void MENU::esegui(const Comando& comando)
 {
-    if (Window* scelta = comando.apertura(desktop(), contesto)) {
-        CERCA_CART::sospendi(desktop());
-        open(*scelta, comando.menu);
-    }
+    if (comando.finestra)
+        apri(comando.finestra(desktop(), contesto), comando.menu);
 }
 
 void MENU::apri_utilita()
 {
     finestra_utilita = &desktop().recall<utilita>(contesto, *this, comandi.fatture);
+    apri(*finestra_utilita, Meanwhile::disable_me);
+}
+
+void MENU::apri(Window& finestra, Meanwhile intanto)
+{
     CERCA_CART::sospendi(desktop());
-    open(*finestra_utilita, Meanwhile::disable_me);
+    open(finestra, intanto);
 }
 
 } // namespace torvela

@@ -8,7 +8,7 @@ namespace torvela {
 
 class MENU : public Window {
 public:
-    explicit MENU(const Contesto& contesto, Comandi tabella = tabella_comandi());
+    explicit MENU(const Contesto& contesto);
 
     /// Heads the menu with the agency's data, and arms the start-up check.
     void prepara(const Agenzia& agenzia);
@@ -23,10 +23,12 @@ private:
 
     void esegui(const Comando& comando);
     void apri_utilita();
+    void apri(Window& finestra, Meanwhile intanto);
     void segui_archivio();
+    void segnala_ingressi();
 
     const Contesto& contesto;
-    const Comandi comandi;
+    const Comandi comandi = tabella_comandi();
     bool controllo_fatto = true;
     /// The data folder and the year whose records the windows set aside hold.
     std::pair<QString, int> gestione;

@@ -132,8 +132,8 @@ void utilita::apri_fattura()
 {
     if (elenco_fatture.key() == 0)
         return;
-    if (Window* scelta = fatture[elenco_fatture.key() - 1].apertura(desktop(), contesto))
-        hand_over(*scelta, Afterwards::keep_me);
+    if (const auto& finestra = fatture[elenco_fatture.key() - 1].finestra)
+        hand_over(finestra(desktop(), contesto), Afterwards::keep_me);
 }
 
 } // namespace torvela

@@ -67,8 +67,8 @@ TEST_F(FatturaTest, AnOwnerIsInvoicedTheCommissionOfTheSeason)
     clerk.look_at("fattura-vuota");
     clerk.keys("ver");
     clerk.press(Qt::Key_Tab);
-    EXPECT_THAT(intestatario(), ElementsAre("0001", "VERDI LUCA", "VIA EMILIA 5",
-                                            "40121 BOLOGNA (BO)", Campione::codice_fiscale));
+    EXPECT_THAT(intestatario(), ElementsAre("0001", "VERDI LUCA", "EMILIA 5", "40121 BOLOGNA (BO)",
+                                            Campione::codice_fiscale));
     EXPECT_EQ(clerk.text("Text15"), "1.050,05");
     EXPECT_THAT(importi(), ElementsAre("105,01", "23,10", "", "128,11"));
     clerk.type("Text1", "Provvigione 2026");

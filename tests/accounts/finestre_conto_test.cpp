@@ -24,7 +24,7 @@ TEST_F(FinestreContoTest, APartPaymentByChequeAndTheSettlementLeaveNothingDue)
     clerk.pick("Combo1", "VERDI LUCA");
     clerk.click("SALDIPROP");
     EXPECT_THAT(testi({"Text1", "Text2", "Text3", "Text8", "Text4"}),
-                ElementsAre("VERDI LUCA", "VIA EMILIA 5", "BOLOGNA", "0001", "864,55"));
+                ElementsAre("VERDI LUCA", "EMILIA 5", "BOLOGNA", "0001", "864,55"));
     EXPECT_EQ(clerk.focused(), "Text5");
     clerk.keys("400");
     clerk.click("Option2");

@@ -11,7 +11,7 @@ class RegistroClientiTest : public FinestreTest {
 protected:
     // The last one is as an old file may have it: mixed case, and a VAT number as tax code.
     const QString verdi = "0001*VERDI LUCA*VIA PO 1*10121*TORINO*011*TO**";
-    const QString bianchi = "0002*BIANCHI ADA*VIA DANTE 8*20121*MILANO*02 000333*MI*"
+    const QString bianchi = "0002*BIANCHI ADA*DANTE 8*20121*MILANO*02 000333*MI*"
                             "RSSMRA80A01H501U*ADA@EXAMPLE.ORG";
     const QString neri = "0041*Neri srl*via Roma*48015*CERVIA*0544*RA*01234567897*n@example.org";
 

@@ -35,7 +35,7 @@ protected:
         campione.periodo("12", giorno(1, 8), giorno(15, 8), "1.500,50");
         campione.periodo("3", giorno(1, 6), giorno(30, 6), "900,00");
         scrivi("clienti.dat",
-               {"0001*ROSSI MARIO*VIA DANTE 8*20121*MILANO*02 1*MI*RSSMRA80A01H501U*m@example.org",
+               {"0001*ROSSI MARIO*DANTE 8*20121*MILANO*02 1*MI*RSSMRA80A01H501U*m@example.org",
                 "0002*VERDI ANNA*VIA PO 1*48015*CERVIA*054 2*RA*RSSMRA80A01H501U*",
                 "0012*ROSSI*VIA PO 2*48015*CERVIA**RA*RSSMRA80A01H501U*r@example.org"});
         apri<prenotazione>();

@@ -17,9 +17,8 @@ TEST_F(PrenotazioniClienteTest, StepsThroughTheNamesThatBeginAlike)
     prenota(campione.cliente("ROSSINI LUCA"), luglio);
     apri<VisuPrenotCliente>(Operazione::saldo);
     clerk.enter("Text1", " ross ");
-    EXPECT_THAT(
-        testi({"Text5", "Text1", "Text2", "Text3", "Text4"}),
-        ElementsAre("0001", "ROSSI MARIO", Campione::codice_fiscale, "MILANO", "VIA DANTE 8"));
+    EXPECT_THAT(testi({"Text5", "Text1", "Text2", "Text3", "Text4"}),
+                ElementsAre("0001", "ROSSI MARIO", Campione::codice_fiscale, "MILANO", "DANTE 8"));
     EXPECT_THAT(clerk.lines("List1"), IsEmpty());
     EXPECT_THAT(visibili({"AVANTI", "RETRO"}), ElementsAre("AVANTI"));
 

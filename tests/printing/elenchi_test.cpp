@@ -18,7 +18,7 @@ TEST_F(ElenchiTest, AvailabilityListHasOneHeaderAndKeepsHyphenatedNamesInTheirCo
     stampa_elenco_disponibilita(stampante, std::vector(40, periodo));
 
     attese({{"C1", "Agenzia immobiliare CASE AL MARE"},
-            {"C3", "Via VIALE DEI PINI 12 - 48015 - CERVIA - RA"},
+            {"C3", "Via DEI PINI 12 - 48015 - CERVIA - RA"},
             {"E2", " ELENCO : STAMPA_DISPONIB"},
             {"H5", "PAG. : 1"},
             {"E7", QString(74, u'-')},
@@ -85,7 +85,7 @@ TEST_F(ElenchiTest, RegistersAreInNameOrderWhateverTheCaseAndThenByStreet)
             {"A11", "-00 5"},
             {"A12", "- 0003"},
             {"A14", "- 0002"}});
-    EXPECT_EQ(riga(13, 6), "- 0001¦ROSSI MARIO ¦ VIA DANTE 8 ¦ 20121 - MILANO                  -  "
+    EXPECT_EQ(riga(13, 6), "- 0001¦ROSSI MARIO ¦ DANTE 8 ¦ 20121 - MILANO                  -  "
                            "MI ¦ 02 000333 ¦ cliente@example.org ");
 
     stampa_elenco_anagrafica(stampante, Registro::proprietari);

@@ -5,7 +5,7 @@ namespace {
 
 using LettereTest = StampaTest;
 
-const Intestatario intestatario{"ROSSI MARIO", "VIA DANTE 8", "MILANO", "X123"};
+const Intestatario intestatario{"ROSSI MARIO", "DANTE 8", "MILANO", "X123"};
 
 TEST_F(LettereTest, InvoiceShowsTheTaxNumberAndTheTotalsOfItsKind)
 {

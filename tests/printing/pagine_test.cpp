@@ -108,7 +108,7 @@ TEST_F(PagineTest, ThousandClientsTakeThirtySixPages)
     EXPECT_THAT(esegui("pdfinfo", {pdf}),
                 testing::AllOf(HasText("Pages: 36 "), HasText("842 x 595 pts (A4)")));
     EXPECT_THAT(esegui("pdftotext", {"-layout", "-f", "36", pdf, "-"}),
-                testing::AllOf(HasText("PAG. : 36"), HasText("- 0001 ROSSI MARIO VIA DANTE 8")));
+                testing::AllOf(HasText("PAG. : 36"), HasText("- 0001 ROSSI MARIO DANTE 8")));
 }
 
 TEST_F(PagineTest, OnlyAMissingLogoPassesInSilence)

@@ -1,5 +1,4 @@
 // The start form, the menu, the utilities and the folder chooser, worked as one program.
-#include "shell/menu.h"
 #include "shell/oldran.h"
 #include "support/finestre_test.h"
 
@@ -11,35 +10,12 @@ namespace {
 
 using testing::ElementsAre;
 
-/// Stands for any window that an entry opens. Its exit sets it aside.
-class Lavoro : public Window {
-public:
-    explicit Lavoro(const Contesto&) : Window("Lavoro", "LAVORO")
-    {
-        set_page("LAVORO", exit_button("ESCI").on_click([this] { leave(Afterwards::keep_me); }));
-    }
-};
-
 class MenuTest : public FinestreTest {
 protected:
-    MenuTest()
-    {
-        QDir::setCurrent(radice.path());
-        comandi.clienti[0].apertura = finestra<Lavoro>();
-        comandi.clienti[3].apertura = finestra<Lavoro>();
-        comandi.fatture[1].apertura = finestra<Lavoro>();
-        comandi.controllo_ingressi = [this](Desktop& dove, const Contesto& con) -> Window* {
-            ++controlli;
-            return arrivi_da_segnalare ? &dove.create<Lavoro>(con) : nullptr;
-        };
-    }
+    MenuTest() { QDir::setCurrent(radice.path()); }
     ~MenuTest() override { QDir::setCurrent(partenza); }
 
-    void avvia()
-    {
-        desktop.create<MENU>(contesto, comandi);
-        desktop.start(desktop.create<OLDRAN>(contesto));
-    }
+    void avvia() { desktop.start(desktop.create<OLDRAN>(contesto)); }
     void vai_al_menu()
     {
         campione.agenzia();
@@ -64,9 +40,6 @@ protected:
     }
 
     const QString partenza = QDir::currentPath();
-    Comandi comandi = tabella_comandi();
-    int controlli = 0;
-    bool arrivi_da_segnalare = false;
 };
 
 TEST_F(MenuTest, AFirstRunLeadsThroughTheSettingsAndTheChooserToTheMenu)
@@ -86,14 +59,12 @@ TEST_F(MenuTest, AFirstRunLeadsThroughTheSettingsAndTheChooserToTheMenu)
     clerk.click("AVANTI");
     clerk.click("OK");
     ASSERT_EQ(clerk.front_name(), "CERCA_CART") << "it comes back until a folder is chosen";
-    EXPECT_EQ(controlli, 0);
     clerk.double_pick("Dir1", "dati");
     clerk.look_at("CERCA_CART");
     clerk.click("OK");
 
     EXPECT_EQ(clerk.text("Text1"), radice.filePath("dati/"));
     EXPECT_THAT(righe("../programma/cartella.txt"), ElementsAre(radice.filePath("dati/,$$")));
-    EXPECT_EQ(controlli, 1);
     EXPECT_THAT(QDir{}.entryList(QDir::Files), ElementsAre());
     clerk.click("ESCI");
     EXPECT_TRUE(programma_finito);
@@ -159,7 +130,7 @@ TEST_F(MenuTest, AnEntryHidesOrDisablesTheMenuUntilItsWindowIsLeft)
     clerk.pick("List4", "VISUALIZZA CONTEGGI");
     clerk.pick("List4", "GESTIONE CLIENTI");
     EXPECT_FALSE(menu.isVisible());
-    clerk.click("ESCI");
+    clerk.click("USCITA");
     EXPECT_FALSE(clerk.visible("List4"));
     EXPECT_EQ(clerk.focused(), "client");
 
@@ -174,14 +145,91 @@ TEST_F(MenuTest, AnEntryHidesOrDisablesTheMenuUntilItsWindowIsLeft)
     EXPECT_TRUE(menu.isEnabled());
 }
 
-TEST_F(MenuTest, TheStartUpCheckRunsOnceForEachAvanti)
+TEST_F(MenuTest, EveryEntryOpensItsWindowAndEveryWayOutGivesTheMenuBack)
 {
-    arrivi_da_segnalare = true;
+    const struct {
+        QString tasto, elenco, voce, finestra;
+        bool nasconde = true;
+        QString controllo = {}, testo = {}; ///< tells apart the openings of one window
+    } voci[] = {
+        {"disponibilita", "List5", "RICERCA PER PERIODI", "visu_disponib", true, "periodi",
+         "PER  PERIODI"},
+        {"disponibilita", "List5", "RICERCA PER APPARTAMENTI", "visu_disponib", true, "codappart",
+         "SULL' APPARTAMENTO"},
+        {"disponibilita", "List5", "RICERCA PER VIE", "visu_disponib", true, "XVIA", "PER VIA "},
+        {"disponibilita", "List5", "RICERCA PER MESE", "visu_disponib", true, "XMESE",
+         "RICERCA PER MESE"},
+        {"prenotazioni", "List1", "INSERISCI PRENOTAZIONE", "prenotazione"},
+        {"prenotazioni", "List1", "VISUALIZZA PRENOTAZIONI", "visu_prenotazioni"},
+        {"prenotazioni", "List1", "SALDO PRENOTAZIONE", "VisuPrenotCliente"},
+        {"prenotazioni", "List1", "REVOCA PRENOTAZIONE", "VisuPrenotCliente"},
+        {"prenotazioni", "List1", "RISTAMPA PRENOTAZIONE", "TROVA_PRENOT", false},
+        {"prenotazioni", "List1", "AGGIUNGI NOTA", "NotaPrenot", false},
+        {"proprietar", "List3", "GESTIONE PROPRIETARI", "PROPRIETARI"},
+        {"proprietar", "List3", "INSERISCI ACCONTI / SALDI", "SaldoProprietario"},
+        {"proprietar", "List3", "INSERIMENTO SPESE", "spese"},
+        {"proprietar", "List3", "VEDI ACCONTI / SALDI", "VEDISALDI", true, "Label1",
+         "SALDI / ACCONTI"},
+        {"proprietar", "List3", "ESTRATTO CONTO", "EstrattoContoPropr"},
+        {"proprietar", "List3", "FATTURA", "fattura", true, "Label16", "PROPRIETARI"},
+        {"proprietar", "List3", "SPESE EFFETTUATE", "VEDISALDI", true, "Label1", "--- SPESE ---"},
+        {"client", "List4", "GESTIONE CLIENTI", "insnomi"},
+        {"client", "List4", "SALDO  PRENOTAZIONE", "VisuPrenotCliente"},
+        {"client", "List4", "FATTURAZIONE", "fattura", true, "Label16", "CLIENTI"},
+        {"client", "List4", "RESTITUZIONE CAUZIONE", "RESTCAUZ", false},
+        {"appartamenti", "List2", "INSERIMENTO / MODIFICA", "appartament"},
+        {"appartamenti", "List2", "CONTROLLO DISPONIBILITA'", "visu_disponib", true, "codappart",
+         "SULL' APPARTAMENTO"},
+        {"contabilita", {}, {}, "VEDISALDI", true, "Label1", ""},
+        {"stampe", {}, {}, "menustampa", false},
+        {"utilit", {}, {}, "utilita", false},
+    };
+    campione.cliente("ROSSI");
     vai_al_menu();
-    EXPECT_FALSE(clerk.window("MENU")->isEnabled());
-    clerk.click("ESCI");
+    const Window& menu = clerk.front();
+    for (const auto& voce : voci) {
+        for (const bool col_pulsante : {true, false}) {
+            SCOPED_TRACE(voce.tasto + " " + voce.voce);
+            clerk.click(voce.tasto);
+            if (!voce.elenco.isEmpty())
+                clerk.pick(voce.elenco, voce.voce);
+            ASSERT_EQ(clerk.front_name(), voce.finestra);
+            EXPECT_EQ(menu.isVisible(), !voce.nasconde);
+            EXPECT_EQ(menu.isEnabled(), voce.nasconde);
+            if (!voce.controllo.isEmpty()) {
+                EXPECT_EQ(clerk.text(voce.controllo), voce.testo);
+            }
+
+            if (col_pulsante)
+                clerk.click(clerk.front().exit_control()->objectName());
+            else
+                clerk.close_window();
+            ASSERT_EQ(&clerk.front(), &menu);
+            EXPECT_TRUE(menu.isEnabled());
+        }
+    }
+}
+
+TEST_F(MenuTest, AnUnusableDataFolderEndsTheProgram)
+{
+    archivio.salva_cartella(percorso("non esiste"));
+    vai_al_menu();
+    EXPECT_THAT(clerk.said(), ElementsAre(HasText("IL PERCORSO DEI DATI NON VALIDO")));
+    EXPECT_TRUE(programma_finito);
+}
+
+TEST_F(MenuTest, TheStartUpCheckWaitsForABookingThenRunsOnceForEachAvanti)
+{
+    vai_al_menu();
     const Window* menu = &clerk.front();
-    EXPECT_EQ(controlli, 1);
+    campione.prenota("0001", campione.periodo("0012", giorno(11, 5), giorno(18, 5), "400,00"),
+                     "0,00");
+    clerk.click("stampe");
+    clerk.close_window();
+    ASSERT_EQ(clerk.front_name(), "controlloentruscit");
+    EXPECT_FALSE(menu->isEnabled());
+    clerk.click("ESCI");
+    ASSERT_EQ(&clerk.front(), menu);
 
     digita_anno("2025");
     clerk.click("Command2");
@@ -189,9 +237,9 @@ TEST_F(MenuTest, TheStartUpCheckRunsOnceForEachAvanti)
     clerk.click("ESCI");
     EXPECT_EQ(clerk.text("Label28"), "ANNO DI GESTIONE 2026");
     clerk.click("AVANTI");
+    ASSERT_EQ(clerk.front_name(), "controlloentruscit");
     clerk.click("ESCI");
     EXPECT_EQ(&clerk.front(), menu);
-    EXPECT_EQ(controlli, 2);
     clerk.click("utilit");
     EXPECT_EQ(clerk.text("Text1"), "2025") << "the utilities come back as they were left";
 }
@@ -199,19 +247,20 @@ TEST_F(MenuTest, TheStartUpCheckRunsOnceForEachAvanti)
 TEST_F(MenuTest, OnlyAFourDigitYearIsTakenAndItClosesTheWindowsSetAside)
 {
     vai_al_menu();
-    clerk.click("client");
-    clerk.pick("List4", "GESTIONE CLIENTI");
+    clerk.click("proprietar");
+    clerk.pick("List3", "ESTRATTO CONTO");
+    clerk.click("SINTESI");
     clerk.click("ESCI");
 
     digita_anno("../25");
     EXPECT_THAT(clerk.said(), ElementsAre(HasText("QUATTRO CIFRE")));
     clerk.click("Command3");
-    EXPECT_NE(clerk.window("Lavoro"), nullptr);
+    EXPECT_NE(clerk.window("EstrattoContoPropr"), nullptr);
 
     digita_anno("2025");
     clerk.click("Command3");
     EXPECT_EQ(clerk.text("Label15"), " ANNO DI GESTIONE 2025");
-    EXPECT_EQ(clerk.window("Lavoro"), nullptr);
+    EXPECT_EQ(clerk.window("EstrattoContoPropr"), nullptr);
 }
 
 TEST_F(MenuTest, TheUtilitiesSectionsFollowTheirMarks)
@@ -254,6 +303,7 @@ TEST_F(MenuTest, AFolderThatCannotBeRememberedIsStillUsed)
     clerk.click("Command1");
     clerk.pick("Drive1", "/");
     EXPECT_EQ(clerk.text("Text1"), "/");
+    QDir{}.mkdir("altri");
     clerk.type("Text1", radice.filePath("altri/"));
     disco.fail_call(1);
     clerk.click("OK");

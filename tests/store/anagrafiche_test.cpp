@@ -21,11 +21,11 @@ TEST_F(AnagraficheTest, RegistersAreWrittenInTheirFileForm)
     EXPECT_THAT(
         righe("proprietari.IND"),
         ElementsAre(
-            "VERDI*VIA EMILIA 5*BOLOGNA*BO*40121*051 000222*0001*RSSMRA80A01H501U*PROVV*proprietario@example.org"));
+            "VERDI*EMILIA 5*BOLOGNA*BO*40121*051 000222*0001*RSSMRA80A01H501U*PROVV*proprietario@example.org"));
     EXPECT_THAT(
         righe("clienti.dat"),
         ElementsAre(
-            "0001*ROSSI*VIA DANTE 8*20121*MILANO*02 000333*MI*RSSMRA80A01H501U*cliente@example.org"));
+            "0001*ROSSI*DANTE 8*20121*MILANO*02 000333*MI*RSSMRA80A01H501U*cliente@example.org"));
     EXPECT_THAT(
         righe("appartamenti.ind"),
         ElementsAre("0001*0001*7*BIL*SI*1*NO*PRIMO*4*ESTIVO***0012", "*000***********0013"));

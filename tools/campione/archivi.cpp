@@ -20,8 +20,8 @@ constexpr std::array nomi{"MARIO",  "GIULIA", "LUCA",    "ELENA",  "PAOLO",   "C
                           "PIETRO", "MARTA",  "GIORGIO", "ILARIA", "STEFANO", "PAOLA",  "ENRICO",
                           "MONICA", "FABIO",  "LUCIA",   "CARLO",  "IRENE",   "NICOLA", "TERESA",
                           "UGO",    "BIANCA", "SERGIO",  "NADIA",  "REMO"};
-constexpr std::array vie{"VIALE ITALIA", "VIA DELLE DUNE", "LUNGOMARE DELEDDA", "VIA DEL FARO",
-                         "VIALE DEI PINI"};
+constexpr std::array vie{"DEI GELSOMINI", "DELLE DUNE", "GRAZIA DELEDDA", "DEL FARO",
+                         "DELLE SALINE"};
 constexpr std::array tipi{"BIL", "TRI", "MON", "QUA"};
 constexpr std::array posti_letto{"4", "4+2", "2", "6+2"};
 
@@ -154,7 +154,7 @@ void archivio_pieno(const Archivio& archivio, int posti_liberi)
     for (int n = 0; n < 500; ++n) {
         Appartamento appartamento = appartamento_numero(n, con_zeri(n % 200 + 1));
         appartamento.codice_via = con_zeri(n + 1);
-        t.tabella<Via>().aggiungi({appartamento.codice_via, {}, "VIA " + nominativo(n)});
+        t.tabella<Via>().aggiungi({appartamento.codice_via, {}, nominativo(n)});
         t.tabella<Appartamento>().aggiungi(appartamento);
     }
 

@@ -9,7 +9,7 @@ namespace torvela {
 Agenzia Campione::impostazioni()
 {
     return {.nome = "CASE AL MARE",
-            .via = "VIALE DEI PINI 12",
+            .via = "DEI PINI 12",
             .citta = "CERVIA - RA",
             .telefono = "0544 000111",
             .partita_iva = "01234567897",
@@ -40,14 +40,15 @@ Agenzia Campione::impostazioni()
 Proprietario Campione::scheda_proprietario(const QString& codice, const QString& nome,
                                            const QString& tipo)
 {
-    return {nome,         "VIA EMILIA 5", "BOLOGNA",      "BO", "40121",
-            "051 000222", codice,         codice_fiscale, tipo, "proprietario@example.org"};
+    return {nome,         "EMILIA 5", "BOLOGNA",      "BO", "40121",
+            "051 000222", codice,     codice_fiscale, tipo, "proprietario@example.org"};
 }
 
 Cliente Campione::scheda_cliente(const QString& codice, const QString& nome)
 {
-    return {codice, nome,           "VIA DANTE 8",        "20121", "MILANO", "02 000333",
-            "MI",   codice_fiscale, "cliente@example.org"};
+    return {codice,  nome,           "DANTE 8",
+            "20121", "MILANO",       "02 000333",
+            "MI",    codice_fiscale, "cliente@example.org"};
 }
 
 void Campione::agenzia(const Agenzia& agenzia) const
