@@ -126,6 +126,18 @@ void registra_saldo(Pratica& pratica, const Pagamento& pagamento, Importo residu
     pratica.salva_noteaff(riga, nota);
 }
 
+/// What was paid on booking, less what the client has had back already.
+Importo cauzione_da_rendere(Pratica& pratica)
+{
+    Importo cauzione = Importo::da(pratica.prenotazione.cauzione);
+    for (const MovimentoLetto& movimento :
+         leggi_movimenti(pratica.t.tabella<Movimento>(), pratica.t.tabella<Prenotazione>())) {
+        if (movimento.prenotazione == pratica.numero && movimento.cauzione.negativo())
+            cauzione += movimento.cauzione;
+    }
+    return std::max(cauzione, Importo{});
+}
+
 VociAgenzia voci_dovute(VociAgenzia voci, const Prenotazione& prenotazione)
 {
     const auto dovuta = [](Importo importo, const QString& registrata) {
@@ -255,14 +267,13 @@ void revoca_prenotazione(const Archivio& archivio, int numero, Importo rimborso,
         throw Refusal{"E' STATO INSERITO UN VALORE MAGGIORE \n DELL'ACCONTO VERSATO ",
                       "RESTITUZIONE ACCONTO "};
 
-    const auto restituita = [](const QString& versata) {
-        const Importo importo = Importo::da(versata);
+    const auto restituita = [](Importo importo) {
         return importo.zero() ? QString{} : numero_nel_movimento(-importo);
     };
     Movimento movimento = pratica.movimento(data);
     movimento.acconto = (-rimborso).testo();
-    movimento.pulizia = restituita(prenotazione.pulizia);
-    movimento.cauzione = restituita(prenotazione.cauzione);
+    movimento.pulizia = restituita(Importo::da(prenotazione.pulizia));
+    movimento.cauzione = restituita(cauzione_da_rendere(pratica));
 
     prenotazione.riferimento = segno_di_revoca + con_zeri(pratica.registra_movimento(movimento), 3);
     prenotazione.affitto = Importo{}.testo();

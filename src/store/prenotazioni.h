@@ -58,7 +58,7 @@ bool pagamento_ammesso(Importo versato, Importo residuo, const VociAgenzia& voci
 StatoPrenotazione registra_pagamento(const Archivio& archivio, const Pagamento& pagamento);
 
 /// Gives back this much of the deposits, whatever its sign, and the cleaning and security deposit
-/// paid with the booking; frees its periods.
+/// paid with the booking and not yet refunded; frees its periods.
 void revoca_prenotazione(const Archivio& archivio, int numero, Importo rimborso, QDate data);
 
 /// Gives back this much of the security deposit, whatever its sign.

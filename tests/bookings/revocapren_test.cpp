@@ -37,6 +37,21 @@ TEST_F(RevocaTest, APartialRefundFreesThePeriodForAnotherBooking)
     EXPECT_THAT(visibili({"SALDO", "REVOCA", "Text16"}), ElementsAre("REVOCA"));
 }
 
+TEST_F(RevocaTest, ASecurityDepositIsNotGivenBackTwice)
+{
+    restituisci_cauzione(archivio, prenota_con_cauzione(luglio), Importo::euro(100), giorno(2, 4));
+    restituisci_cauzione(archivio, prenota_con_cauzione(agosto), Importo::euro(150), giorno(2, 4));
+    scegli(Operazione::revoca, luglio);
+    for (const QDate dal : {luglio, agosto}) {
+        clerk.pick("List1", data_breve(dal) + " - ");
+        clerk.click("REVOCA");
+        clerk.click("Command1");
+    }
+    EXPECT_THAT(righe("saldi2026.dat").mid(4),
+                ElementsAre("10/05/2026*0001*0,00*0*0*-40 *-50 *1*0012",
+                            "10/05/2026*0001*0,00*0*0*-40 **2*0012"));
+}
+
 TEST_F(RevocaTest, TheRefundIsNegativeAndWithinTheDeposit)
 {
     prenota(rossi, luglio);
