@@ -20,9 +20,17 @@ CampiCitta::CampiCitta(const Archivio& archivio, Forma forma, TextBox& citta, Te
     elenco_.fixed_pitch().fits(38, 6).over(citta_).on_click([this] { scegli(); });
 }
 
+/// Looking a whole address up again would empty it, or swap a foreign town for an Italian one.
+bool CampiCitta::solo_attraversata(TextBox& casella) const
+{
+    const bool digitata = casella.isModified();
+    casella.setModified(false);
+    return casella.isReadOnly() || (!digitata && !citta_.empty() && !cap_.empty());
+}
+
 void CampiCitta::lasciata_citta()
 {
-    if (citta_.isReadOnly() || citta_.empty())
+    if (solo_attraversata(citta_) || citta_.empty())
         return;
     citta_.to_upper();
     // A large town has many postcodes: the one already typed must not give way to its first.
@@ -32,7 +40,7 @@ void CampiCitta::lasciata_citta()
 
 void CampiCitta::lasciato_cap()
 {
-    if (cap_.isReadOnly())
+    if (solo_attraversata(cap_))
         return;
     if (forma_ != Forma::registro)
         citta_.clear();

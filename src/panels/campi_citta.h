@@ -7,7 +7,8 @@
 namespace torvela {
 
 /// Takes over the leave handlers of the town and postcode boxes, and the whole pick list, which
-/// needs no place in the layout. Locked boxes are left alone.
+/// needs no place in the layout. Locked boxes are left alone, and so are a town and its postcode
+/// that the clerk only passes through.
 class CampiCitta {
 public:
     enum class Forma {
@@ -21,6 +22,7 @@ public:
     CampiCitta(const CampiCitta&) = delete;
 
 private:
+    bool solo_attraversata(TextBox& casella) const;
     void lasciata_citta();
     void lasciato_cap();
     void cerca(const QString& chiave);

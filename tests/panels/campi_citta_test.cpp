@@ -43,6 +43,24 @@ TEST_F(CampiCittaTest, ANameFindsItsTownButKeepsAPostcodeThatFits)
     EXPECT_THAT(campi(), ElementsAre(QString{"ROMA"}.leftJustified(24), "00185", "RM"));
 }
 
+TEST_F(CampiCittaTest, PassingThroughAStoredAddressLeavesItAlone)
+{
+    const QStringList indirizzi[] = {{"ARNAD", "11020", "AO"}, {"BERLIN", "10997", "D"}};
+    for (const Forma forma : {Forma::registro, Forma::prenotazione}) {
+        for (const QStringList& indirizzo : indirizzi) {
+            apri<Indirizzo>(forma);
+            clerk.control<TextBox>("citta").set_text(indirizzo[0]);
+            clerk.control<TextBox>("cap").set_text(indirizzo[1]);
+            clerk.control<TextBox>("provincia").set_text(indirizzo[2]);
+            clerk.click("cap");
+            clerk.press(Qt::Key_Tab);
+            clerk.press(Qt::Key_Tab);
+            EXPECT_EQ(campi(), indirizzo);
+            clerk.front().leave();
+        }
+    }
+}
+
 TEST_F(CampiCittaTest, ATownWithAHyphenIsPickedWhole)
 {
     const QString nome = "ANTEY-SAINT-ANDRE'";
