@@ -46,7 +46,7 @@ Item insnomi::riquadro_cliente()
 {
     return frame("ANAGRAFE CLIENTE",
                  form({{"CODICE CLIENTE", row({codice, grow(barra), posizione})},
-                       {"NOMINATIVO", overlay({nominativo, nomi})},
+                       {"NOMINATIVO", per_nome.posto()},
                        {"VIA", via},
                        {"CAP", cap, "CITTA'", grow(citta), "PROVINCIA", provincia},
                        {"TELEFONO", telefono},
@@ -76,14 +76,8 @@ void insnomi::imposta_campi(Campi stato)
     for (TextBox* una : campi.tutte())
         una->locked(stato == Campi::bloccati)
             .set_back_colour(stato == Campi::nuovi ? look::fresh : QColor{});
-    offri_nomi(stato == Campi::in_modifica && nominativo.empty());
-}
-
-void insnomi::offri_nomi(bool offerti)
-{
     nomi.set_text({});
-    nomi.setVisible(offerti);
-    nominativo.setVisible(!offerti);
+    per_nome.offri(stato == Campi::in_modifica && nominativo.empty());
 }
 
 void insnomi::riempi(const Cliente& cliente)
@@ -150,7 +144,7 @@ void insnomi::scegli_nome()
     if (riga == 0)
         return;
     mostra(riga);
-    offri_nomi(false);
+    per_nome.offri(false);
     nominativo.focus();
 }
 

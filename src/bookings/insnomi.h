@@ -4,6 +4,7 @@
 #include "panels/campi_citta.h"
 #include "panels/caselle.h"
 #include "panels/contesto.h"
+#include "panels/scelta_a_tendina.h"
 #include "store/anagrafiche.h"
 
 namespace torvela {
@@ -21,7 +22,6 @@ private:
 
     void carica();
     void imposta_campi(Campi stato);
-    void offri_nomi(bool offerti);
     void riempi(const Cliente& cliente);
     void mostra(int riga);
     void svuota();
@@ -52,6 +52,7 @@ private:
     TextBox& codice = text_box("Text10").chars(7).bold().display();
 
     ComboBox& nomi = combo_box("Combo1");
+    const SceltaATendina per_nome{nomi, nominativo};
     ListBox& elenco_citta = list_box("List1");
     CampiCitta campi_citta{contesto.archivio, CampiCitta::Forma::registro, citta, cap, &provincia,
                            elenco_citta};

@@ -41,10 +41,10 @@ Item RESTCAUZ::riquadro_prenotazione()
 {
     numeri.setFixedWidth(proprietario.maximumWidth() + 24);
     numero.setFixedWidth(numeri.maximumWidth());
-    return frame("PRENOTAZIONE", form({{"RICEVUTA N°", overlay({numeri, numero}), "CLIENTE",
-                                        grow(overlay({nomi, nome}))},
-                                       {"COD. APPARTAMENTO", appartamento, "PERIODO : ", periodo},
-                                       {"COD. PROPRIETARIO", proprietario}}));
+    return frame("PRENOTAZIONE",
+                 form({{"RICEVUTA N°", per_numero.posto(), "CLIENTE", grow(per_nome.posto())},
+                       {"COD. APPARTAMENTO", appartamento, "PERIODO : ", periodo},
+                       {"COD. PROPRIETARIO", proprietario}}));
 }
 
 Item RESTCAUZ::riquadro_rimborso()
@@ -75,8 +75,8 @@ void RESTCAUZ::activate()
 
     const bool unica = prenotazioni.righe() == 1;
     scegli(unica ? 1 : 0);
-    offri_numeri(prenotazioni.righe() > 1);
-    offri_nomi(!unica);
+    per_numero.offri(prenotazioni.righe() > 1);
+    per_nome.offri(!unica);
 }
 
 void RESTCAUZ::scegli_per_numero()
@@ -85,7 +85,7 @@ void RESTCAUZ::scegli_per_numero()
     if (scelta != 0) {
         if (nomi.hasFocus())
             rimborso.focus();
-        offri_nomi(false);
+        per_nome.offri(false);
     } else if (!numeri.text().trimmed().isEmpty()) {
         tell("NESSUNA PRENOTAZIONE HA QUESTO NUMERO: SCEGLINE UNO DALL'ELENCO", titolo);
         numeri.set_text({});
@@ -98,7 +98,7 @@ void RESTCAUZ::scegli_per_nome()
     // The line picked tells namesakes apart.
     const int riga = nomi.key() != 0 ? nomi.key() : riga_del_nominativo(clienti, digitato);
     scegli(riga != 0 ? ultima_prenotazione(prenotazioni, clienti[riga].codice) : 0);
-    offri_numeri(scelta == 0 && prenotazioni.righe() > 0);
+    per_numero.offri(scelta == 0 && prenotazioni.righe() > 0);
     if (scelta != 0) {
         numero.set_text(QString::number(scelta));
         numeri.set_text({});
@@ -136,24 +136,12 @@ void RESTCAUZ::vedi_prenotazione_scelta()
     numero_nota.set_text(annotata ? QString::number(importi.numero_nota) : QString{});
 }
 
-void RESTCAUZ::offri_numeri(bool offerti)
-{
-    numeri.setVisible(offerti);
-    numero.setVisible(!offerti);
-}
-
-void RESTCAUZ::offri_nomi(bool offerti)
-{
-    nomi.setVisible(offerti);
-    nome.setVisible(!offerti);
-}
-
 void RESTCAUZ::cambia_numero()
 {
     scegli(0);
     cauzione.clear();
     nomi.set_text({});
-    offri_numeri(true);
+    per_numero.offri(true);
     numeri.focus();
 }
 

@@ -1,8 +1,8 @@
 // Gives a booking's security deposit back after the stay.
 #pragma once
 
-#include "desktop/window.h"
 #include "panels/contesto.h"
+#include "panels/scelta_a_tendina.h"
 
 namespace torvela {
 
@@ -20,8 +20,6 @@ private:
     void scegli_per_nome();
     void scegli(int nuova);
     void vedi_prenotazione_scelta();
-    void offri_numeri(bool offerti);
-    void offri_nomi(bool offerti);
     void cambia_numero();
 
     void avvisa_se_senza_cauzione();
@@ -44,6 +42,8 @@ private:
     TextBox& numero = text_box("Text1").display().tip("DOPPIO CLIC PER SCEGLIERE UN ALTRO NUMERO");
     ComboBox& nomi = combo_box("NOCLI").at_least(30);
     TextBox& nome = text_box("Text2").display();
+    const SceltaATendina per_numero{numeri, numero};
+    const SceltaATendina per_nome{nomi, nome};
 
     Label& periodo = label("Label6").bold();
     TextBox& proprietario = text_box("Text4").chars(5).display();

@@ -4,6 +4,7 @@
 #include "bookings/saldoaff.h"
 #include "bookings/visu_prenotazioni.h"
 #include "common/refusal.h"
+#include "panels/elenchi_di_scelta.h"
 #include "panels/intestazione.h"
 #include "platform/code_page.h"
 
@@ -82,7 +83,7 @@ void VisuPrenotCliente::cerca_cliente()
     // By code, because an earlier client may have the same name or one that begins with it.
     if (proposto && stesso_nome(nominativo.text(), proposto->nominativo)) {
         mostra_cliente(*proposto, clienti.riga_del_codice(proposto->codice));
-    } else if (const int riga = prossimo_cliente(0, +1)) {
+    } else if (const int riga = prossimo_cliente(clienti, nome_cercato, 0, Verso::avanti)) {
         mostra_cliente(clienti[riga], riga);
     } else {
         tell("NON E' STATO TROVATO NESSUN CLIENTE !! \n CON IL NOMINATIVO INSERITO ",
@@ -98,7 +99,7 @@ void VisuPrenotCliente::vedi_cliente_successivo()
     svuota_importi();
     nascondi_operazioni();
     retro.show();
-    if (const int riga = prossimo_cliente(riga_cliente, +1))
+    if (const int riga = prossimo_cliente(clienti, nome_cercato, riga_cliente, Verso::avanti))
         mostra_cliente(clienti[riga], riga);
     else
         avanti.hide();
@@ -107,22 +108,12 @@ void VisuPrenotCliente::vedi_cliente_successivo()
 void VisuPrenotCliente::vedi_cliente_precedente()
 {
     svuota_importi();
-    if (const int riga = prossimo_cliente(riga_cliente, -1)) {
+    if (const int riga = prossimo_cliente(clienti, nome_cercato, riga_cliente, Verso::indietro)) {
         mostra_cliente(clienti[riga], riga);
         avanti.show();
     } else {
         togli_cliente();
     }
-}
-
-/// The nearest row in that direction whose name begins with the one searched for; else 0.
-int VisuPrenotCliente::prossimo_cliente(int dopo_la_riga, int passo) const
-{
-    for (int riga = dopo_la_riga + passo; clienti.contiene(riga); riga += passo) {
-        if (inizia_con(clienti[riga].nominativo, nome_cercato))
-            return riga;
-    }
-    return 0;
 }
 
 void VisuPrenotCliente::mostra_cliente(const Cliente& nuovo, int riga)

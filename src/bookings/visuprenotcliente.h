@@ -27,7 +27,6 @@ private:
     void cerca_cliente();
     void vedi_cliente_successivo();
     void vedi_cliente_precedente();
-    int prossimo_cliente(int dopo_la_riga, int passo) const;
     void mostra_cliente(const Cliente& nuovo, int riga);
     void togli_cliente();
 

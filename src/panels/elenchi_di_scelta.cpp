@@ -24,6 +24,16 @@ Lines nomi_dei_proprietari(const Proprietari& proprietari)
     return sorted(nominativi(proprietari));
 }
 
+int prossimo_cliente(const Clienti& clienti, const QString& inizio, int dopo_la_riga, Verso verso)
+{
+    const int passo = static_cast<int>(verso);
+    for (int riga = dopo_la_riga + passo; clienti.contiene(riga); riga += passo) {
+        if (inizia_con(clienti[riga].nominativo, inizio) && !clienti.eliminata(riga))
+            return riga;
+    }
+    return 0;
+}
+
 Lines numeri_di_ricevuta(const Prenotazioni& prenotazioni)
 {
     Lines numeri;

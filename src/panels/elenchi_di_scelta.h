@@ -20,6 +20,11 @@ int riga_del_nominativo(const Tabella<Persona>& registro, const QString& nome)
     return registro.trova([&](const Persona& una) { return stesso_nome(una.nominativo, nome); });
 }
 
+enum class Verso { avanti = 1, indietro = -1 };
+
+/// The nearest row past this one whose name begins with the text; 0 when there is none.
+int prossimo_cliente(const Clienti& clienti, const QString& inizio, int dopo_la_riga, Verso verso);
+
 /// "001", "002", ...: a booking's number is also that of its receipt.
 Lines numeri_di_ricevuta(const Prenotazioni& prenotazioni);
 

@@ -16,12 +16,11 @@ RiquadroAppartamento::RiquadroAppartamento(Window& pagina, const Archivio& archi
 
 Item RiquadroAppartamento::riquadro()
 {
-    return pagina_.frame("APPARTAMENTO",
-                         form({{"CODICE APP.", overlay({scelta_, codice_}), "VIA", via_},
-                               {"SIGNOR.",
-                                row({proprietario_, codice_proprietario_}),
-                                {},
-                                row({grow(posti_), cambia_})}}));
+    return pagina_.frame("APPARTAMENTO", form({{"CODICE APP.", per_codice_.posto(), "VIA", via_},
+                                               {"SIGNOR.",
+                                                row({proprietario_, codice_proprietario_}),
+                                                {},
+                                                row({grow(posti_), cambia_})}}));
 }
 
 void RiquadroAppartamento::pulisci()
@@ -30,10 +29,9 @@ void RiquadroAppartamento::pulisci()
         casella->clear();
     letti_ = 0;
     posti_.clear();
-    codice_.hide();
     cambia_.hide();
     scelta_.set_text({});
-    scelta_.show();
+    per_codice_.offri(true);
     scelta_.focus();
 }
 
@@ -53,8 +51,7 @@ void RiquadroAppartamento::mostra_scelto()
     const QString posti = posti_letto(appartamento);
     posti_.set_text("POSTI LETTO " + posti);
     letti_ = numero(posti);
-    scelta_.hide();
-    codice_.show();
+    per_codice_.offri(false);
     cambia_.show();
 }
 

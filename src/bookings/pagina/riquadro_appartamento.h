@@ -2,6 +2,7 @@
 #pragma once
 
 #include "bookings/modperiodi.h"
+#include "panels/scelta_a_tendina.h"
 
 namespace torvela::pagina {
 
@@ -32,6 +33,7 @@ private:
 
     ComboBox& scelta_ = pagina_.combo_box("Combo1").at_least(24);
     TextBox& codice_ = pagina_.text_box("Text7").bold().display();
+    const SceltaATendina per_codice_{scelta_, codice_};
     TextBox& via_ = pagina_.text_box("Text4").display();
     TextBox& proprietario_ = pagina_.text_box("Text3").display();
     TextBox& codice_proprietario_ =

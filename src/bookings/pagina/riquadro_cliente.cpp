@@ -99,15 +99,6 @@ bool RiquadroCliente::mostra_il_registrato(const Clienti& clienti) const
            stesso_nome(registrato.nominativo.toUpper(), nome_.text().toUpper());
 }
 
-int RiquadroCliente::trova(const Clienti& clienti, int da, Verso verso) const
-{
-    for (int riga = da; clienti.contiene(riga); riga += static_cast<int>(verso)) {
-        if (inizia_con(clienti[riga].nominativo, prefisso_cercato_) && !clienti.eliminata(riga))
-            return riga;
-    }
-    return riga_nuova;
-}
-
 void RiquadroCliente::lasciato_nome()
 {
     nome_.to_upper();
@@ -130,7 +121,7 @@ void RiquadroCliente::lasciato_nome()
 void RiquadroCliente::cerca(const Clienti& clienti)
 {
     prefisso_cercato_ = nome_.text();
-    riga_ = trova(clienti, 1, Verso::avanti);
+    riga_ = prossimo_cliente(clienti, prefisso_cercato_, 0, Verso::avanti);
     if (riga_ == riga_nuova) {
         codice_.set_text(prossimo_codice_cliente(archivio_));
     } else {
@@ -146,7 +137,7 @@ void RiquadroCliente::sfoglia(Verso verso)
         return;
     const Clienti clienti = carica_clienti(archivio_);
     const int partenza = riga_ == riga_nuova ? clienti.righe() + 1 : riga_;
-    riga_ = trova(clienti, partenza + static_cast<int>(verso), verso);
+    riga_ = prossimo_cliente(clienti, prefisso_cercato_, partenza, verso);
     conferma_.setVisible(riga_ != riga_nuova);
 
     if (riga_ != riga_nuova) {

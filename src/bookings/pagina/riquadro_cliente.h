@@ -3,6 +3,7 @@
 
 #include "panels/campi_citta.h"
 #include "panels/caselle.h"
+#include "panels/elenchi_di_scelta.h"
 #include "store/anagrafiche.h"
 
 namespace torvela::pagina {
@@ -23,15 +24,12 @@ public:
     QString codice_registrato() const;
 
 private:
-    enum class Verso { avanti = 1, indietro = -1 };
-
     TextBox& casella(const QString& nome, QString Cliente::*campo);
     bool bloccato() const { return nome_.isReadOnly(); }
     void avvisa(const QString& testo);
     void mostra(const Cliente& cliente);
     void mostra_senza_avvisi(const Cliente& cliente);
     bool mostra_il_registrato(const Clienti& clienti) const;
-    int trova(const Clienti& clienti, int da, Verso verso) const;
 
     void lasciato_nome();
     void cerca(const Clienti& clienti);
