@@ -48,15 +48,6 @@ protected:
                        {giorno(5, 4), verdi, "0034", Importo::da(u"80,50"), "RIPARAZIONE CALDAIA"});
         campione.prenota(campione.cliente("GALLI SARA"), periodo("0056", 6, "450,00"), "150,00");
     }
-
-    /// What these controls show.
-    QStringList testi(const QStringList& controlli) const
-    {
-        QStringList mostrati;
-        for (const QString& controllo : controlli)
-            mostrati << clerk.text(controllo);
-        return mostrati;
-    }
 };
 
 } // namespace torvela

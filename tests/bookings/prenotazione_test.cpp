@@ -60,14 +60,6 @@ protected:
         clerk.pick_date(calendario, data);
     }
 
-    QStringList testi(const QStringList& nomi) const
-    {
-        QStringList mostrati;
-        for (const QString& nome : nomi)
-            mostrati << clerk.text(nome);
-        return mostrati;
-    }
-
     QString ultimo_foglio() const
     {
         QString tutto;

@@ -50,14 +50,6 @@ protected:
         clerk.pick("List1", data_breve(dal) + " - ");
     }
 
-    QStringList testi(const QStringList& controlli) const
-    {
-        QStringList mostrati;
-        for (const QString& controllo : controlli)
-            mostrati << clerk.text(controllo);
-        return mostrati;
-    }
-
     QStringList visibili(QStringList controlli) const
     {
         controlli.removeIf([this](const QString& controllo) { return !clerk.visible(controllo); });

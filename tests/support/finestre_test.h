@@ -26,6 +26,15 @@ protected:
         clerk.settle();
     }
 
+    /// What each of these controls shows.
+    QStringList testi(const QStringList& controlli) const
+    {
+        QStringList mostrati;
+        for (const QString& controllo : controlli)
+            mostrati << clerk.text(controllo);
+        return mostrati;
+    }
+
     QDateTime adesso{{2026, 5, 10}, {9, 30}};
     StampanteDiProva stampante{archivio};
     Contesto contesto{archivio, stampante, [this] { return adesso; }};
