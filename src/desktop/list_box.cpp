@@ -113,7 +113,10 @@ ListBox::ListBox(Window& window, const QString& name) : ControlOf(window, name)
     setUniformItemSizes(true);
     setHorizontalScrollMode(ScrollPerPixel);
     viewport()->setAttribute(Qt::WA_Hover);
-    connect(this, &QListWidget::itemClicked, this, [this] { run(click_); });
+    connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* line) {
+        line->setSelected(true); // With Ctrl held, Qt unselects a line that was selected.
+        run(click_);
+    });
     connect(this, &QListWidget::itemDoubleClicked, this, [this] { run(double_click_); });
 }
 

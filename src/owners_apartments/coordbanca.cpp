@@ -49,6 +49,7 @@ void COORDBANCA::intesta(const QString& nome, const QString& codice)
     if (nome != signore.text() || !stesso_codice(codice, proprietario.text()))
         svuota();
     signore.set_text(nome);
+    codice_del_signore = codice;
     proprietario.set_text(codice);
 }
 
@@ -81,14 +82,13 @@ void COORDBANCA::proponi_riga_nuova()
 void COORDBANCA::registra()
 {
     const int scelta = leggi_numero(riga.text()).value_or(0);
-    const Banca conto = caselle.leggi();
     const int attese = std::max(carica_banche(contesto.archivio).righe(), scelta);
-    salva_banche(contesto.archivio, scelta, conto);
+    salva_banche(contesto.archivio, scelta, caselle.leggi());
 
     // A row named "CANC" has been dropped: the number in the row box is now another account's.
     if (carica_banche(contesto.archivio).righe() < attese) {
         svuota();
-        proprietario.set_text(conto.proprietario);
+        proprietario.set_text(codice_del_signore);
         proponi_riga_nuova();
     }
 }

@@ -25,6 +25,7 @@ private:
     void registra();
 
     const Contesto& contesto;
+    QString codice_del_signore; ///< as handed over; the code box follows the row browsed
     Caselle<Banca> caselle;
     TextBox& signore = text_box("Text1").at_least(28).display();
     TextBox& proprietario = casella("Text2", &Banca::proprietario).chars(6);

@@ -198,8 +198,9 @@ void PROPRIETARI::controlla_nominativo()
         return;
     nominativo.to_upper();
     const Proprietari proprietari = carica_proprietari(contesto.archivio);
+    // Owners are looked up by name, so a stray blank would make two share cards and statements.
     const auto omonimo = [&](const Proprietario& uno) {
-        return uno.nominativo == nominativo.text();
+        return stesso_nome(uno.nominativo, nominativo.text());
     };
     if (omonimo(proprietari[riga]) || proprietari.trova(omonimo) == 0) {
         pulsante_salva.setEnabled(true);

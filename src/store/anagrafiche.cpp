@@ -61,6 +61,23 @@ void cancella_persona(const Archivio& archivio, int riga)
     t.commit();
 }
 
+/// Bookings and money that name a code no apartment has would reach no calendar and no statement.
+void esigi_codice_liberabile(Transazione& t, const QString& codice)
+{
+    const auto lo_cita = [&](const auto& record) {
+        return stesso_codice(record.appartamento, codice);
+    };
+    const auto lo_porta = [&](const Appartamento& uno) {
+        return stesso_codice(uno.codice, codice);
+    };
+    if (!codice.isEmpty() && std::ranges::count_if(t.tabella<Appartamento>(), lo_porta) == 1 &&
+        (t.tabella<Prenotazione>().trova(lo_cita) != 0 ||
+         t.tabella<Movimento>().trova(lo_cita) != 0))
+        throw Refusal{"L'APPARTAMENTO " + codice +
+                      " HA PRENOTAZIONI O MOVIMENTI E NON PUO' CAMBIARE CODICE.\n"
+                      "RIMETTI IL SUO CODICE, OPPURE AGGIUNGI UN NUOVO APPARTAMENTO"};
+}
+
 int riga_della_via(const Vie& vie, const QString& nome)
 {
     return vie.trova([&](const Via& via) { return stesso_nome(via.nome, nome); });
@@ -116,6 +133,8 @@ int salva_appartamenti(const Archivio& archivio, int riga, Appartamento appartam
     if (codice_nuovo && (stesso_codice(appartamento.codice, QString{appartamento_escluso}) ||
                          appartamento.codice == cancellato))
         throw Refusal{"IL CODICE " + appartamento.codice + " E' RISERVATO: SCEGLINE UN ALTRO"};
+    if (codice_nuovo)
+        esigi_codice_liberabile(t, t.tabella<Appartamento>()[riga].codice);
 
     const Vie& vie = t.tabella<Via>();
     appartamento.codice_via = con_zeri(vie[riga_della_via(vie, nome_via)].codice, 3);

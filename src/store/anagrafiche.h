@@ -24,7 +24,8 @@ void cancella_proprietario(const Archivio& archivio, int riga);
 int salva_clienti(const Archivio& archivio, int riga, const Cliente& cliente);
 void cancella_cliente(const Archivio& archivio, int riga);
 
-/// The street code is taken from the street of this name: "000" when there is none.
+/// The street code is taken from the street of this name: "000" when there is none. An apartment
+/// with bookings or movements in the working year keeps its code.
 int salva_appartamenti(const Archivio& archivio, int riga, Appartamento appartamento,
                        const QString& nome_via);
 

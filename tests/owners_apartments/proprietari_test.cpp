@@ -44,7 +44,7 @@ TEST_F(ProprietariTest, TheRelationshipCompletesANewOwnerAndTheNextCanFollow)
     clerk.look_at("PROPRIETARI");
     clerk.click("Option1");
 
-    clerk.enter("Text2", "Rossi Mario");
+    clerk.enter("Text2", "Rossi Mario ");
     EXPECT_THAT(clerk.messages(), ElementsAre(Message{"IL NOMINATIVO E' GIA' INSERITO ",
                                                       " INSERIMENTO PROPRIETARI "}));
     EXPECT_EQ(clerk.text("Text2"), "");
@@ -165,7 +165,8 @@ TEST_F(ProprietariTest, TheBankWindowWritesOnlyTheRowInHand)
     salva_banche(archivio, 3, {.banca = "SECONDA", .proprietario = "0002"});
     const QStringList prima = righe(file_banche);
     apri_con_tre_proprietari();
-    sfoglia(1);
+    sfoglia(3);
+    const QString codice = clerk.text("Text7");
     clerk.click("iconbanc");
     sfoglia(1);
     clerk.scroll("HScroll1", 0);
@@ -179,6 +180,7 @@ TEST_F(ProprietariTest, TheBankWindowWritesOnlyTheRowInHand)
     clerk.click("SalvaForn");
     EXPECT_THAT(righe(file_banche), ElementsAre(prima[0], prima[2]));
     EXPECT_EQ(clerk.text("Text14") + clerk.text("Text3"), "3");
+    EXPECT_EQ(clerk.text("Text2"), codice) << "the next account is not the deleted one's owner's";
 }
 
 TEST_F(ProprietariTest, TheCardOpensOnTheOwnerAfterTheBankWindowAndLeadsToTheMenu)

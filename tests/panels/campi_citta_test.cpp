@@ -1,6 +1,8 @@
 #include "panels/campi_citta.h"
 #include "support/finestre_test.h"
 
+#include <QTest>
+
 namespace torvela {
 namespace {
 
@@ -76,6 +78,17 @@ TEST_F(CampiCittaTest, ATownWithAHyphenIsPickedWhole)
     clerk.enter("cap", "11020");
     clerk.pick("elenco", nome.leftJustified(24) + " - AO - 11020");
     EXPECT_THAT(campi(), ElementsAre(nome.leftJustified(25), " 11020", " AO "));
+}
+
+TEST_F(CampiCittaTest, AClickWithCtrlPicksTheLineAlreadySelected)
+{
+    apri<Indirizzo>(Forma::registro);
+    clerk.enter("cap", "11020");
+    clerk.press(Qt::Key_Down);
+    auto& elenco = clerk.control<ListBox>("elenco");
+    QTest::mouseClick(elenco.viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      elenco.visualItemRect(elenco.currentItem()).center());
+    EXPECT_EQ(clerk.text("cap"), " 11020 ");
 }
 
 } // namespace

@@ -39,6 +39,18 @@ TEST_F(AnagraficheTest, RegistersAreWrittenInTheirFileForm)
     EXPECT_EQ(fotografia(), prima);
 }
 
+TEST_F(AnagraficheTest, AnApartmentKeepsTheCodeThatItsBookingsName)
+{
+    campione.appartamento("0012", campione.proprietario("VERDI"), "VIA ROMA");
+    salva_appartamenti(archivio, 1, {.codice = "0013"}, "VIA ROMA");
+    campione.prenota(campione.cliente("ROSSI"),
+                     campione.periodo("0013", giorno(1, 7), giorno(15, 7), "900,00"), "0,00");
+
+    EXPECT_THROW(salva_appartamenti(archivio, 1, {.codice = "0014"}, "VIA ROMA"), Refusal);
+    salva_appartamenti(archivio, 1, {.note = "MARE", .codice = "0013"}, "VIA ROMA");
+    EXPECT_THAT(righe("appartamenti.ind"), ElementsAre("*0001**********MARE*0013"));
+}
+
 TEST_F(AnagraficheTest, ANewPersonNeverInheritsFromADeletedOne)
 {
     campione.proprietario("VERDI");
