@@ -105,6 +105,7 @@ void EstrattoContoPropr::cambia()
 
 void EstrattoContoPropr::stampa()
 {
+    calcola(); // An account that was refused must not go out as an empty one.
     const Proprietario proprietario = scelta.scelto().value_or(Proprietario{});
     stampa_estratto_conto(contesto.stampante,
                           {proprietario.nominativo, proprietario.via, proprietario.citta}, righe);

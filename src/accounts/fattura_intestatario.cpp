@@ -70,15 +70,16 @@ void fattura::cerca_nome()
 
     intesta(trovate.front(), Origine::nome_digitato);
     const bool con_codice_fiscale = proponi_tipo_iva();
+    if (con_codice_fiscale) {
+        cambia.show();
+        if (trovate.size() > 1) {
+            svuota_intestatario();
+            offri_nomi();
+        }
+    }
+    // Last, so that an amount refused over a damaged file does not keep the names back.
     if (con_codice_fiscale || !clienti)
         proponi_imponibile(trovate.front());
-    if (!con_codice_fiscale)
-        return;
-    cambia.show();
-    if (trovate.size() > 1) {
-        svuota_intestatario();
-        offri_nomi();
-    }
 }
 
 void fattura::offri_nomi()

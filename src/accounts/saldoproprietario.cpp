@@ -82,6 +82,8 @@ void SaldoProprietario::svuota_pagamento()
 
 void SaldoProprietario::salva()
 {
+    // A damaged file refused only afterwards would look like a payment to be made again.
+    mostra_proprietario();
     paga_proprietario(contesto.archivio, {.data = data.date(),
                                           .proprietario = codice.text(),
                                           .importo = importo.importo(),

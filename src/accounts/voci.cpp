@@ -51,10 +51,15 @@ std::vector<Voce> leggi_voci(const Archivio& archivio)
 {
     const Immobili immobili{archivio};
     const Prenotazioni prenotazioni = carica_prenotazioni(archivio);
+    const Saldi saldi = carica_saldi(archivio);
     const Spese spese = carica_spese(archivio);
+    immobili.proprietari.esigi_tutta_letta();
+    immobili.appartamenti.esigi_tutta_letta();
+    prenotazioni.esigi_tutta_letta();
+    saldi.esigi_tutta_letta();
 
     std::vector<Voce> voci;
-    for (const MovimentoLetto& movimento : leggi_movimenti(carica_saldi(archivio), prenotazioni)) {
+    for (const MovimentoLetto& movimento : leggi_movimenti(saldi, prenotazioni)) {
         auto voce = voce_di(movimento, spese);
         if (!voce || movimento.appartamento == appartamento_escluso)
             continue;

@@ -29,7 +29,8 @@ struct Voce {
     QString descrizione_in_colonna() const;
 };
 
-/// Those of the working year, in the order in which they were recorded.
+/// Those of the working year, in the order in which they were recorded. Refuses a damaged file,
+/// whose unread lines would take money out of an account unnoticed.
 std::vector<Voce> leggi_voci(const Archivio& archivio);
 
 /// Right-aligned in ten characters; a longer amount stays whole.

@@ -1,11 +1,14 @@
 #include "printing/stampante.h"
 
 #include "common/refusal.h"
+#include "desktop/message_box.h"
 #include "printing/sheet/output.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QPrinterInfo>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -20,8 +23,7 @@ void Stampante::stampa(const sheet::Sheet& foglio, const QString& nome)
     const QPrinterInfo predefinita = QPrinterInfo::defaultPrinter();
     if (predefinita.isNull()) {
         const QDir documenti{QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)};
-        const QString pdf = salva_pdf(foglio, documenti.filePath("TORVELA"), nome);
-        QDesktopServices::openUrl(QUrl::fromLocalFile(pdf));
+        mostra_pdf(salva_pdf(foglio, documenti.filePath("TORVELA"), nome));
     } else if (!sheet::print(foglio, predefinita, nome)) {
         throw Refusal{
             QString{"LA STAMPANTE %1 E' FERMA O NON ACCETTA IL DOCUMENTO.\nCONTROLLALA E RIPETI LA "
@@ -48,6 +50,35 @@ QString salva_pdf(const sheet::Sheet& foglio, const QString& cartella, const QSt
                           "DOCUMENTO IN\n%1\nCONTROLLA LA CARTELLA E RIPETI LA STAMPA"}
                       .arg(QDir::toNativeSeparators(cartella)),
                   titolo_errore_di_stampa};
+}
+
+void mostra_pdf(const QString& pdf)
+{
+    const auto indica = [pdf] {
+        show_message(QApplication::activeWindow(),
+                     "NON C'E' UNA STAMPANTE PREDEFINITA E IL DOCUMENTO NON SI APRE DA SOLO.\nLO "
+                     "TROVI IN\n" +
+                         QDir::toNativeSeparators(pdf),
+                     "DOCUMENTO SALVATO", {Answer::ok});
+    };
+
+    // Qt would report success as soon as xdg-open has started, viewer or no viewer. The process has
+    // no parent, so that a viewer still open outlives the program.
+    auto* apertura = new QProcess;
+    apertura->setProcessChannelMode(QProcess::ForwardedChannels);
+    QObject::connect(apertura, &QProcess::finished, [=](int esito) {
+        if (esito != 0)
+            indica();
+        apertura->deleteLater();
+    });
+    QObject::connect(apertura, &QProcess::errorOccurred, [=](QProcess::ProcessError errore) {
+        if (errore != QProcess::FailedToStart)
+            return;
+        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(pdf)))
+            indica();
+        apertura->deleteLater();
+    });
+    apertura->start("xdg-open", {QFileInfo{pdf}.absoluteFilePath()});
 }
 
 } // namespace torvela

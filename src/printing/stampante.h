@@ -28,4 +28,8 @@ private:
 /// is never replaced. Returns the path.
 QString salva_pdf(const sheet::Sheet& foglio, const QString& cartella, const QString& nome);
 
+/// Asks the desktop to open the file and does not wait. When it cannot, a message says where the
+/// file is: no Refusal, because the document is there and the caller may go on.
+void mostra_pdf(const QString& pdf);
+
 } // namespace torvela

@@ -145,6 +145,8 @@ bool Tabella<Record>::carica_riga(QStringView riga)
     if (!letta.riuscita && !conserva &&
         (forma.tolleranza != Tolleranza::righe_senza_campi || riga.contains(forma.separatore)))
         return false;
+    if (!letta.riuscita && riga_non_letta_ == 0 && riga.contains(forma.separatore))
+        riga_non_letta_ = righe() + 1;
 
     const bool riscrivi = letta.riuscita && letta.da_riscrivere && !conserva;
     testi_.push_back(riscrivi ? scrivi_riga(record, riga.toString()) : riga.toString());
@@ -188,6 +190,15 @@ void Tabella<Record>::esigi_integra() const
                               "REGISTRATO NULLA: CORREGGI LA RIGA O RECUPERA UNA COPIA DEGLI "
                               "ARCHIVI"}
                           .arg(file_, QString::number(riga_guasta_))};
+}
+
+template <class Record>
+void Tabella<Record>::esigi_tutta_letta() const
+{
+    if (const int riga = riga_non_letta_ != 0 ? riga_non_letta_ : riga_guasta_)
+        throw Refusal{QString{"IL FILE %1 NON SI LEGGE ALLA RIGA %2: I CONTI SAREBBERO SBAGLIATI.\n"
+                              "CORREGGI LA RIGA O RECUPERA UNA COPIA DEGLI ARCHIVI"}
+                          .arg(file_, QString::number(riga))};
 }
 
 template <class Record>
@@ -249,6 +260,7 @@ void Tabella<Record>::azzera()
     testi_.clear();
     record_.clear();
     riga_guasta_ = 0;
+    riga_non_letta_ = 0;
     segna_modifica();
 }
 

@@ -62,6 +62,8 @@ public:
 
     /// Refuses, naming file and line, when the load stopped before the end of the file.
     void esigi_integra() const;
+    /// For a sum that must miss no row: also refuses a line whose fields were kept unread.
+    void esigi_tutta_letta() const;
 
     // Each change refuses a damaged or full table, and a text that the file cannot hold.
     int aggiungi(const Record& nuovo);
@@ -87,6 +89,7 @@ private:
     std::vector<Record> record_;
     std::vector<QString> testi_; ///< each row's line, so that untouched rows go back as they came
     int riga_guasta_ = 0;
+    int riga_non_letta_ = 0; ///< the first that has fields and was kept as an empty row
     bool modificata_ = false;
     mutable QHash<QString, int> indice_;
 };

@@ -171,6 +171,17 @@ TEST_F(FatturaTest, APickTakesTheVeryClientPicked)
     EXPECT_THAT(intestatario(), ElementsAre("", "nessuno", "", "", ""));
 }
 
+TEST_F(FatturaTest, DamagedBookingsProposeNoAmountButTheNamesAreStillOffered)
+{
+    cliente("ROSSINI ADA", "");
+    scrivi("prenotazioni2026.dat", QStringList{"guasta"} + righe("prenotazioni2026.dat"));
+    apri<fattura>(Destinatario::cliente);
+    clerk.enter("Text8", "ross");
+    EXPECT_THAT(clerk.said(), ElementsAre(HasText("prenotazioni2026.dat NON SI LEGGE")));
+    EXPECT_EQ(clerk.text("Text2"), "");
+    EXPECT_TRUE(clerk.visible("List1"));
+}
+
 TEST_F(FatturaTest, AnOwnerUnderContractCanBeTypedButNotPicked)
 {
     campione.proprietario("BIANCO LEO");

@@ -202,6 +202,45 @@ TEST_F(FinestreContoTest, AnIncompleteExpenseIsRefused)
     EXPECT_EQ(fotografia(), prima);
 }
 
+TEST_F(FinestreContoTest, NoAccountIsShownPrintedOrChargedFromADamagedFile)
+{
+    for (const QString file :
+         {"proprietari.IND", "appartamenti.ind", "prenotazioni2026.dat", "saldi2026.dat"}) {
+        const QStringList integro = righe(file);
+        scrivi(file, integro + QStringList{"riga*guasta"});
+        const auto prima = fotografia();
+        const auto rifiutati = [&](int quanti) {
+            const QString dove =
+                file + " NON SI LEGGE ALLA RIGA " + QString::number(integro.size() + 1);
+            EXPECT_THAT(clerk.said(), testing::AllOf(SizeIs(quanti), testing::Each(HasText(dove))));
+            clerk.click("ESCI");
+        };
+
+        apri<EstrattoContoPropr>();
+        clerk.pick("Combo1", "BIANCHI EVA");
+        clerk.click("STAMPA");
+        EXPECT_THAT(clerk.lines("List1"), IsEmpty());
+        rifiutati(2);
+
+        apri<SaldoProprietario>();
+        clerk.pick("Combo1", "BIANCHI EVA");
+        clerk.type("Text5", "10");
+        clerk.click("SALVA");
+        rifiutati(2);
+
+        apri<spese>();
+        clerk.pick("Combo1", "BIANCHI EVA");
+        clerk.enter("Text8", "10");
+        clerk.type("Text9", "chiavi");
+        clerk.click("Command1");
+        rifiutati(2);
+
+        EXPECT_THAT(stampante.fogli, IsEmpty());
+        EXPECT_EQ(fotografia(), prima);
+        scrivi(file, integro);
+    }
+}
+
 TEST_F(FinestreContoTest, EachListShowsItsOwnKindOfMovement)
 {
     paga_proprietario(archivio, {giorno(6, 4), "0002", Importo::euro(40)});

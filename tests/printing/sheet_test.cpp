@@ -67,6 +67,19 @@ TEST(TemplateReader, ReadsTheNamedWorksheetAsApplicationsWriteIt)
     EXPECT_EQ(sheet.style(7, 3).font.size, 20);
 }
 
+TEST(TemplateReader, ACellWithoutAnIndexStepsPastAMergeFromAbove)
+{
+    const QByteArray xml = R"(<Workbook><Worksheet Name="Foglio1"><Table>
+     <Row><Cell MergeAcross="1" MergeDown="2"/></Row>
+     <Row><Cell Index="1"/></Row>
+     <Row><Cell><Data>beside</Data></Cell></Row>
+     <Row><Cell><Data>below</Data></Cell></Row>
+    </Table></Worksheet></Workbook>)";
+    const Sheet sheet = read_template(xml, u"Foglio1").value();
+    EXPECT_EQ(sheet.text(3, 3), "beside");
+    EXPECT_EQ(sheet.text(4, 1), "below");
+}
+
 TEST(TemplateReader, RefusesATruncatedFileAndAMissingWorksheet)
 {
     EXPECT_FALSE(read_template(workbook, u"Foglio2"));

@@ -16,7 +16,7 @@ struct Box {
     QStringList lines; ///< without their trailing blanks; none when the text is all blanks
 
     bool merged() const { return cell->rows > 1 || cell->columns > 1; }
-    /// Merged cells wrap unasked: LibreOffice drops that setting when it saves a template, and the
+    /// Merged cells wrap unasked: LibreOffice drops that setting when it opens a template, and the
     /// contract would lose half its words.
     bool wraps() const { return cell->style.wrap || (merged() && !cell->style.shrink); }
     int last_row() const { return row + cell->rows - 1; }

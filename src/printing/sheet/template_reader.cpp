@@ -4,6 +4,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <array>
 
 namespace torvela::sheet {
 namespace {
@@ -46,6 +47,7 @@ private:
 
     QXmlStreamReader xml_;
     QHash<QString, Style> styles_;
+    std::array<int, last_column + 1> merged_down_to_{}; ///< by column, the last row taken so far
     Sheet sheet_;
 };
 
@@ -226,7 +228,11 @@ int Reader::read_row(int previous)
 
 int Reader::read_cell(int row, int previous)
 {
-    const int first = std::max(1, count(u"Index", previous + 1));
+    // LibreOffice gives no index to a cell that follows a merge coming down from the rows above.
+    int next = previous + 1;
+    while (next <= last_column && merged_down_to_[next] >= row)
+        ++next;
+    const int first = std::max(1, count(u"Index", next));
     const int last = std::min(first + count(u"MergeAcross", 0), last_column);
     if (first > last)
         return last;
@@ -235,6 +241,8 @@ int Reader::read_cell(int row, int previous)
     cell.style = style().value_or(cell.style);
     cell.columns = last - first + 1;
     cell.rows = count(u"MergeDown", 0) + 1;
+    for (int column = first; column <= last; ++column)
+        merged_down_to_[column] = std::max(merged_down_to_[column], row + cell.rows - 1);
     children([&] {
         if (at(u"Data"))
             cell.text = xml_.readElementText(QXmlStreamReader::IncludeChildElements);
