@@ -2,7 +2,7 @@
 # The Debian 12 packages that the project needs. Sourced by the scripts that build it.
 
 build_packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-qpa-plugins
-    qt6-translations-l10n libgl-dev qtkeychain-qt6-dev libsodium-dev fonts-liberation)
+    qt6-translations-l10n libgl-dev qtkeychain-qt6-dev libsodium-dev fonts-liberation xdg-utils)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev poppler-utils)
 
 # Installs those of the named packages that are missing, through sudo when not root.

@@ -1,7 +1,7 @@
 // The owner chooser: a drop-down of the register that gives way to a box with the name chosen.
 #pragma once
 
-#include "desktop/window.h"
+#include "panels/scelta_a_tendina.h"
 #include "store/tables.h"
 
 namespace torvela {
@@ -28,8 +28,7 @@ private:
     void scegli();
 
     const Archivio& archivio_;
-    ComboBox& tendina_;
-    TextBox& nome_;
+    SceltaATendina nome_;
     Handler alla_scelta_;
     Proprietari proprietari_;
     std::optional<Proprietario> scelto_;

@@ -10,6 +10,7 @@ namespace torvela {
 insnomi::insnomi(const Contesto& contesto)
     : Window("insnomi", "GESTIONE CLIENTI"), contesto(contesto)
 {
+    set_width(11700);
     set_page(intestazione(*this, contesto.archivio,
                           {label({}, "INSERIMENTO / MODIFICA CLIENTI").title()},
                           row({"CLIENTI INSERITI", inseriti})),

@@ -77,7 +77,7 @@ Item appartament::riquadro_proprietario()
 {
     scelta_proprietario.setAccessibleName("PROPRIETARIO");
     return frame("PROPRIETARIO",
-                 column({overlay({scelta_proprietario, nome_proprietario}),
+                 column({titolare.posto(),
                          form({{"COD.PROPR.", codice_proprietario, "N° APPART. ", posizione}}),
                          grow(elenco)}));
 }
@@ -108,8 +108,7 @@ Item appartament::riquadro_dati()
 void appartament::mostra_proprietario(const QString& nome)
 {
     nome_proprietario.set_text(nome);
-    nome_proprietario.setVisible(!nome.isEmpty());
-    scelta_proprietario.setVisible(nome.isEmpty());
+    titolare.offri(nome.isEmpty());
 }
 
 void appartament::scegli_proprietario()

@@ -4,6 +4,7 @@
 #include "owners_apartments/campo_via.h"
 #include "owners_apartments/griglia_periodi.h"
 #include "panels/caselle.h"
+#include "panels/scelta_a_tendina.h"
 
 #include <array>
 
@@ -44,6 +45,7 @@ private:
 
     ComboBox& scelta_proprietario = combo_box("Combo1").at_least(22);
     TextBox& nome_proprietario = text_box("Text24").bold().locked().hidden();
+    SceltaATendina titolare{scelta_proprietario, nome_proprietario};
     TextBox& codice_proprietario = text_box("Text1").chars(5).display();
     TextBox& posizione = text_box("Text22").amount().chars(3).display();
     ListBox& elenco = list_box("List1").fits(24, 4).hidden();

@@ -20,14 +20,15 @@ constexpr QColor arancione{255, 128, 0};
 PROPRIETARI::PROPRIETARI(const Contesto& contesto)
     : Window("PROPRIETARI", "PROPRIETARI"), contesto(contesto)
 {
-    set_page(intestazione(*this, contesto.archivio,
-                          {label({}, "INSERIMENTO / MODIFICA  PROPRIETARI").title()},
-                          row({"PROPRIETARI  INSERITI", inseriti})),
-             row({comandi(), grow(column({riquadro_anagrafica(),
-                                          frame("RAPPORTO AGENZIA / PROPRIETARIO",
-                                                row({a_provvigione, a_contratto, stretch()}))}))}),
-             {grow(scorrimento), numero_riga, pulsante_salva.on_click([this] { salva(); }),
-              exit_button("uscita").on_click([this] { esci(); })});
+    set_width(11700);
+    set_page(
+        intestazione(*this, contesto.archivio,
+                     {label({}, "INSERIMENTO / MODIFICA  PROPRIETARI").title()},
+                     row({"PROPRIETARI  INSERITI", inseriti})),
+        column({riquadro_anagrafica(), row({frame("RAPPORTO AGENZIA / PROPRIETARIO",
+                                                  row({a_provvigione, a_contratto, stretch()})),
+                                            grow(riquadro_collegamenti())})}),
+        pulsanti());
     inseriti.set_text_colour(look::alarm);
     numero_riga.setEnabled(false);
 
@@ -61,31 +62,37 @@ TextBox& PROPRIETARI::casella(const QString& nome, QString Proprietario::*campo)
 Item PROPRIETARI::riquadro_anagrafica()
 {
     return frame("ANAGRAFICA",
-                 form({{"NOMINATIVO", overlay({scelta, nominativo})},
+                 form({{"NOMINATIVO", nome.posto()},
                        {"VIA", casella("Text3", &Proprietario::via).upper_on_leave()},
                        {"CITTA'", citta},
                        {"CAP", row({cap, "PROVINCIA", provincia, stretch()})},
                        {"CODICE FISC.", codice_fiscale},
                        {"TELEFONO", casella("Text6", &Proprietario::telefono).chars(20)},
                        {"E-MAIL", casella("Text11", &Proprietario::email)},
-                       {"CODICE PROP.", codice}}));
+                       {"CODICE PROP.", row({codice, grow(scorrimento), numero_riga})}}));
 }
 
-Item PROPRIETARI::comandi()
+Item PROPRIETARI::riquadro_collegamenti()
 {
-    const auto comando = [this](const QString& nome, const QString& figura, const QString& testo,
-                                void (PROPRIETARI::*azione)()) -> Button& {
-        Button& pulsante = button(nome, figura, testo).on_click([=, this] { (this->*azione)(); });
-        pulsante.setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-        return pulsante;
-    };
-    return column(
-        {comando("nuovo", "add", "NUOVO PROPRIETARIO", &PROPRIETARI::nuovo),
-         comando("VediForn", "view", "VISUALIZZA PROPRIETARI", &PROPRIETARI::visualizza),
-         comando("modifica", "edit", "MODIFICA ", &PROPRIETARI::modifica),
-         comando("cancella", "delete", "CANCELLA", &PROPRIETARI::cancella), stretch(),
-         comando("iconbanc", "bank", "INSERISCI COORDINATE BANCA", &PROPRIETARI::apri_banca),
-         comando("insappa", "house", "INSERISCI L'APPARTAMENTO", &PROPRIETARI::apri_appartamenti)});
+    Button& banca = button("iconbanc", "bank", "INSERISCI COORDINATE BANCA");
+    Button& appartamento = button("insappa", "house", "INSERISCI L'APPARTAMENTO");
+    return frame(
+        {}, row({banca.caption("COORDINATE BANCA").on_click([this] { apri_banca(); }),
+                 appartamento.caption("APPARTAMENTO").on_click([this] { apri_appartamenti(); })}));
+}
+
+Items PROPRIETARI::pulsanti()
+{
+    return {
+        button("nuovo", "add", "NUOVO PROPRIETARIO").caption("NUOVO").on_click([this] { nuovo(); }),
+        button("VediForn", "view", "VISUALIZZA PROPRIETARI").caption("VISUALIZZA").on_click([this] {
+            visualizza();
+        }),
+        button("modifica", "edit", "MODIFICA ").on_click([this] { modifica(); }),
+        button("cancella", "delete", "CANCELLA").on_click([this] { cancella(); }),
+        stretch(),
+        pulsante_salva.on_click([this] { salva(); }),
+        exit_button("uscita").on_click([this] { esci(); })};
 }
 
 void PROPRIETARI::entra_in(Modo nuovo_modo)
@@ -93,7 +100,7 @@ void PROPRIETARI::entra_in(Modo nuovo_modo)
     modo = nuovo_modo;
     passa_il_nome = modo == Modo::nuovo;
     prepara_caselle(modo == Modo::visualizza, modo == Modo::nuovo ? look::fresh : QColor{});
-    mostra_scelta(modo == Modo::modifica && nominativo.empty());
+    nome.offri(modo == Modo::modifica && nominativo.empty());
 }
 
 void PROPRIETARI::prepara_caselle(bool bloccate, QColor sfondo)
@@ -108,12 +115,6 @@ void PROPRIETARI::mostra_scorrimento(bool visibile)
 {
     scorrimento.setVisible(visibile);
     numero_riga.setVisible(visibile);
-}
-
-void PROPRIETARI::mostra_scelta(bool visibile)
-{
-    scelta.setVisible(visibile);
-    nominativo.setVisible(!visibile);
 }
 
 void PROPRIETARI::vedi_scheda_proprietario(int numero)
@@ -188,7 +189,7 @@ void PROPRIETARI::scegli()
         return;
     vedi_scheda_proprietario(trovato);
     scelta.set_text({});
-    mostra_scelta(false);
+    nome.offri(false);
     pulsante_salva.setEnabled(true);
 }
 

@@ -4,6 +4,7 @@
 #include "panels/campi_citta.h"
 #include "panels/caselle.h"
 #include "panels/contesto.h"
+#include "panels/scelta_a_tendina.h"
 
 namespace torvela {
 
@@ -16,12 +17,12 @@ private:
 
     TextBox& casella(const QString& nome, QString Proprietario::*campo);
     Item riquadro_anagrafica();
-    Item comandi();
+    Item riquadro_collegamenti();
+    Items pulsanti();
 
     void entra_in(Modo nuovo_modo);
     void prepara_caselle(bool bloccate, QColor sfondo = {});
     void mostra_scorrimento(bool visibile);
-    void mostra_scelta(bool visibile);
     void vedi_scheda_proprietario(int numero);
     void svuota();
     void dopo_la_scrittura();
@@ -49,6 +50,7 @@ private:
     Caselle<Proprietario> caselle;
     TextBox& nominativo = casella("Text2", &Proprietario::nominativo).at_least(34);
     ComboBox& scelta = combo_box("Combo1").hidden();
+    SceltaATendina nome{scelta, nominativo};
     TextBox& citta = casella("Text4", &Proprietario::citta);
     TextBox& cap = casella("Text9", &Proprietario::cap).chars(6);
     TextBox& provincia = casella("Text10", &Proprietario::provincia).chars(3).upper_on_leave();

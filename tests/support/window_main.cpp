@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <QApplication>
+#include <QDir>
 
 namespace {
 
@@ -23,5 +24,7 @@ int main(int argc, char** argv)
     QApplication application{argc, argv};
     QApplication::setQuitOnLastWindowClosed(false);
     torvela::look::apply();
+    if (qEnvironmentVariableIsSet("TORVELA_SCREENSHOTS"))
+        QDir{}.mkpath(qEnvironmentVariable("TORVELA_SCREENSHOTS"));
     return RUN_ALL_TESTS();
 }
