@@ -1,6 +1,8 @@
 // Owns the program's windows, shown or set aside, and ends the program.
 #pragma once
 
+#include "desktop/double_click_guard.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -55,6 +57,7 @@ private:
 
     std::function<void()> on_quit_;
     QList<QPointer<Window>> windows_;
+    DoubleClickGuard double_click_guard_;
 };
 
 } // namespace torvela

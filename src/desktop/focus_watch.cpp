@@ -41,6 +41,9 @@ FocusWatch::FocusWatch(Window& window) : window_(window)
 void FocusWatch::suspend()
 {
     current_ = nullptr;
+    // A window that hands on control as it opens was never active, so no move has been seen.
+    if (!last_ && window_.focusWidget() != &window_)
+        last_ = window_.focusWidget();
 }
 
 void FocusWatch::resume()

@@ -1,5 +1,7 @@
 #include "support/clerk.h"
 
+#include <QTest>
+
 #include <utility>
 
 namespace torvela {
@@ -249,6 +251,34 @@ TEST_F(DesktopTest, ClosingIsTheExitButtonUnlessDisabled)
     EXPECT_THAT(events(), ElementsAre("leave first", "activate home"));
     EXPECT_TRUE(home.isEnabled());
     EXPECT_EQ(clerk.window("bench"), nullptr);
+}
+
+TEST_F(DesktopTest, ADoubleClickDoesNotFallThroughToWhatItsFirstHalfUncovers)
+{
+    // Each half goes to the window then at the front. Qt Test would keep them apart in time.
+    const auto click_twice = [this](const QWidget& control) {
+        const QPoint place = control.mapToGlobal(QPoint{10, 10});
+        for (const int lag : {0, QTest::mouseDoubleClickInterval}) {
+            QTest::lastMouseTimestamp -= lag;
+            QWindow* front = clerk.front().windowHandle();
+            QTest::mouseClick(front, Qt::LeftButton, {}, front->mapFromGlobal(place));
+            clerk.settle();
+        }
+    };
+    bench.action.focus();
+    events();
+    bench.list.over(bench.second).on_click([this] { bench.list.hide(); });
+    bench.second.on_click(bench.note("click second"));
+    bench.list.show();
+    click_twice(bench.list);
+    EXPECT_THAT(events(), IsEmpty());
+
+    click_twice(bench.action);
+    EXPECT_THAT(events(), ElementsAre("action", "action")) << "what stays takes both halves";
+
+    home.setGeometry(bench.geometry());
+    click_twice(bench.exit);
+    EXPECT_EQ(clerk.front_name(), "home");
 }
 
 TEST_F(DesktopTest, AWindowHandedOverLeadsBackToTheFirstOpener)
