@@ -103,7 +103,7 @@ void add_bookings(const Workbench& booked)
     add("search/booking/to annotate", booked, window<NotaPrenot>(), {enter("NRICH", "999")},
         "Text1");
     add("search/client/booking page", booked, window<prenotazione>(),
-        {pick("Combo1", -1), enter("Text8", last)}, "Text25");
+        {pick("Combo1", -1), enter("Text8", last)}, "Text13");
     add("search/client/invoice", booked, window<fattura>(Destinatario::cliente),
         {enter("Text8", "G")});
 }

@@ -75,13 +75,18 @@ void add_process(const Workbench& bench)
     QFile::copy(TORVELA_PROGRAM, program);
 
     add_figure("start/against a bare window", {1.5, "x"}, [program](State& state) {
+        // The best of five each, in turn: one hiccup of the machine would swing the ratio.
+        double bare = qInf();
+        double ours = qInf();
         for (auto _ : state) {
-            const double bare = ms_to_first_window(TORVELA_BARE_WINDOW);
-            const double ours = ms_to_first_window(program);
-            state.counters["figure"] = ours / bare;
-            state.counters["ms against"] = ours;
-            state.counters["ms bare"] = bare;
+            for (int turn = 0; turn < 5; ++turn) {
+                bare = std::min(bare, ms_to_first_window(TORVELA_BARE_WINDOW));
+                ours = std::min(ours, ms_to_first_window(program));
+            }
         }
+        state.counters["figure"] = ours / bare;
+        state.counters["ms against"] = ours;
+        state.counters["ms bare"] = bare;
     });
 
     // This process holds the whole program, and has by now done more than a day's work with it.
