@@ -76,9 +76,9 @@ public:
             return subControlRect(control, option, which, widget);
         };
         const auto arrow = [&](SubControl which, const QString& name) {
-            QRect place{0, 0, 12, 12};
+            QRect place{0, 0, 16, 16};
             place.moveCenter(part(which).center());
-            icon(name, faint_ink).paint(painter, place);
+            icon(name, ink).paint(painter, place);
         };
         const bool across = bar->orientation == Qt::Horizontal;
         const QColor handle = bar->state & (State_HasFocus | State_Sunken) ? accent : edge;
