@@ -5,6 +5,7 @@
 #include <QIconEngine>
 #include <QLibraryInfo>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPixmapCache>
 #include <QProxyStyle>
 #include <QStyleOption>
@@ -202,7 +203,8 @@ void apply()
     QApplication::setStyle(new Style);
     QApplication::setPalette(palette());
     QApplication::setFont(plain_font(13));
-    QApplication::setWindowIcon(icon("torvela"));
+    // In one size, or Qt draws it in four before it shows the first window.
+    QApplication::setWindowIcon(icon("torvela").pixmap(64));
 
     // For what Qt shows by itself: calendars and the text boxes' menus.
     QLocale::setDefault({QLocale::Italian, QLocale::Italy});
@@ -250,11 +252,19 @@ void set_colour(QWidget& widget, QPalette::ColorRole role, QColor colour)
 
 void draw_panel(QPainter& painter, const QRect& rect, QColor fill, QColor border, int radius)
 {
+    const auto outline = [&](qreal inset) {
+        const qreal corner = radius + 0.5 - inset;
+        QPainterPath path;
+        path.addRoundedRect(QRectF{rect}.adjusted(inset, inset, -inset, -inset), corner, corner);
+        return path;
+    };
+    // The border is filled as a ring: a smooth pen goes pixel by pixel, at three times the cost.
+    QPainterPath ring = outline(0);
+    ring.addPath(outline(1));
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(border);
-    painter.setBrush(fill);
-    painter.drawRoundedRect(QRectF{rect}.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    painter.fillPath(outline(0.5), fill);
+    painter.fillPath(ring, border);
     painter.restore();
 }
 
