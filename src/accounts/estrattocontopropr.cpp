@@ -53,7 +53,7 @@ EstrattoContoPropr::EstrattoContoPropr(const Contesto& contesto)
 
 void EstrattoContoPropr::activate()
 {
-    citta.set_text(carica_agenzia(contesto.archivio).citta);
+    citta.set_text(carica_agenzia(contesto.archivio).localita());
     data.set_text(data_breve(contesto.oggi()));
     scelta.ricarica();
     calcola();

@@ -40,7 +40,7 @@ private:
                                   calcola();
                                   elenco.focus();
                               }};
-    TextBox& citta = text_box("Text2").at_least(14).display();
+    TextBox& citta = text_box("Text2").at_least(20).display();
     TextBox& data = text_box("Text3").chars(9).display();
     ListBox& elenco = list_box("List1").fixed_pitch().fits(90, 16);
     std::array<Filtro, 4> filtri{{{check_box("Check1", "SALDI AFFITTI"), Causale::saldo},

@@ -45,7 +45,7 @@ Item SaldoProprietario::riquadro_proprietario()
 Item SaldoProprietario::riquadro_pagamento()
 {
     const Agenzia agenzia = carica_agenzia(contesto.archivio);
-    const QStringList luogo{agenzia.nome, agenzia.citta, data_breve(contesto.oggi())};
+    const QStringList luogo{agenzia.nome, agenzia.localita(), data_breve(contesto.oggi())};
     return frame("ACCONTO / SALDO  ODIERNO",
                  form({{label("Label3", luogo.join("   -   ")).subtitle()},
                        {"DATA", row({data, stretch(), "IMPORTO  €", importo})},

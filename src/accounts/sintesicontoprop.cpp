@@ -11,7 +11,7 @@ SINTESICONTOPROP::SINTESICONTOPROP(const Contesto& contesto,
                                    const std::optional<Proprietario>& proprietario)
     : Window("SINTESICONTOPROP", "SINTESI ESTRATTO CONTO")
 {
-    TextBox& citta = text_box("Text2").at_least(14).display();
+    TextBox& citta = text_box("Text2").at_least(20).display();
     TextBox& data = text_box("Text3").chars(9).display();
     Button& ritorna = button("RITORNA", "back", "RITORNA AI DETTAGLI");
     Button& saldo = button("SALDO", "euro", "SALDO").primary();
@@ -30,7 +30,7 @@ SINTESICONTOPROP::SINTESICONTOPROP(const Contesto& contesto,
                   Afterwards::close_me);
     });
 
-    citta.set_text(carica_agenzia(contesto.archivio).citta);
+    citta.set_text(carica_agenzia(contesto.archivio).localita());
     data.set_text(data_breve(contesto.oggi()));
     if (proprietario)
         mostra(contesto.archivio, *proprietario);

@@ -72,11 +72,6 @@ std::vector<Voce> leggi_voci(const Archivio& archivio)
     return voci;
 }
 
-QString in_colonna(Importo importo)
-{
-    return importo.testo().rightJustified(10);
-}
-
 QString in_colonna(QDate data)
 {
     return data_breve(data).leftJustified(10);

@@ -33,8 +33,6 @@ struct Voce {
 /// whose unread lines would take money out of an account unnoticed.
 std::vector<Voce> leggi_voci(const Archivio& archivio);
 
-/// Right-aligned in ten characters; a longer amount stays whole.
-QString in_colonna(Importo importo);
 /// Blanks for a null date.
 QString in_colonna(QDate data);
 

@@ -40,11 +40,6 @@ QString colonna_nome(const QString& nome)
     return nome.trimmed().leftJustified(24);
 }
 
-QString colonna_importo(Importo importo)
-{
-    return importo.testo().rightJustified(10);
-}
-
 } // namespace
 
 std::vector<PrenotazioneDelCliente> vedi_prenotazioni_cliente(const Prenotazioni& prenotazioni,
@@ -133,12 +128,9 @@ QString testo_riga(const PrenotazioneDelCliente& prenotazione)
 
 QString testo_riga(const RigaPrenotazione& prenotazione)
 {
-    return QStringList{con_zeri(prenotazione.numero, 3),
-                       prenotazione.appartamento,
-                       data_breve(prenotazione.dal),
-                       data_breve(prenotazione.al),
-                       colonna_importo(prenotazione.residuo),
-                       colonna_nome(prenotazione.cliente),
+    return QStringList{con_zeri(prenotazione.numero, 3), prenotazione.appartamento,
+                       data_breve(prenotazione.dal),     data_breve(prenotazione.al),
+                       in_colonna(prenotazione.residuo), colonna_nome(prenotazione.cliente),
                        sigla(prenotazione.stato)}
         .join(" * ");
 }
@@ -146,8 +138,7 @@ QString testo_riga(const RigaPrenotazione& prenotazione)
 QString testo_riga(const IngressoAtteso& ingresso)
 {
     return QStringList{con_zeri(ingresso.numero, 3), colonna_nome(ingresso.cliente.nominativo),
-                       ingresso.appartamento, data_breve(ingresso.dal),
-                       colonna_importo(ingresso.dovuto)}
+                       ingresso.appartamento, data_breve(ingresso.dal), in_colonna(ingresso.dovuto)}
         .join(" * ");
 }
 

@@ -116,6 +116,11 @@ Importo Importo::operator*(int volte) const
     return Importo{milionesimi_ * volte};
 }
 
+QString in_colonna(Importo importo)
+{
+    return importo.testo().rightJustified(10);
+}
+
 QString formatta_importo(const QString& testo)
 {
     const auto importo = Importo::leggi(testo);

@@ -70,6 +70,9 @@ private:
     std::int64_t milionesimi_ = 0;
 };
 
+/// Right-aligned in the ten characters that lists give an amount; a longer one stays whole.
+QString in_colonna(Importo importo);
+
 /// The text in the form "1.234,50" when it is an amount; "ND", "" and the like stay as they are.
 QString formatta_importo(const QString& testo);
 

@@ -114,7 +114,7 @@ std::vector<Voce> prenotazioni_aperte(const Archivio& archivio,
                          "  " + riga.appartamento + "  -" + proprietario + u' ',
                          tra_spazi(immobili.via_di(riga.appartamento)),
                          tra_spazi(riga.dal.toString(u"d/M") + " - " + riga.al.toString(u"d/M")),
-                         "  " + riga.residuo.testo().rightJustified(larghezza_importo) + "  ",
+                         "  " + in_colonna(riga.residuo) + "  ",
                          u' ' + prenotazioni[riga.numero].diritti.rightJustified(larghezza_importo),
                          ultima_nota.value(riga.numero)}});
     }

@@ -38,11 +38,7 @@ TextBox& OLDRAN::casella(const QString& nome, const QString& campo)
 
 Item OLDRAN::riquadro_anagrafica()
 {
-    const auto localita = [this] {
-        return agenzia.cap.isEmpty() && agenzia.citta.isEmpty()
-                   ? QString{}
-                   : agenzia.cap + "  " + agenzia.citta;
-    };
+    const auto localita = [this] { return agenzia.localita(); };
     return frame("ANAGRAFICA", form({{"AGENZIA", casella("Text1", agenzia.nome)},
                                      {"VIA", casella("Text2", agenzia.via)},
                                      {"CITTA'", casella("Text3", localita)},

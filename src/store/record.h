@@ -195,6 +195,12 @@ struct Agenzia {
     QString affitto_con_iva; ///< "si" or "no"
     QString costo_lenzuola;
     QString costo_letto;
+
+    /// Postcode and town, as the windows show them.
+    QString localita() const
+    {
+        return cap.isEmpty() && citta.isEmpty() ? QString{} : cap + "  " + citta;
+    }
 };
 
 } // namespace torvela
