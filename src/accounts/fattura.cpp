@@ -149,7 +149,7 @@ void fattura::richiama()
     svuota_intestatario();
     if (persona)
         intesta(*persona, Origine::registro);
-    spunta(static_cast<TipoIva>(numero(emessa.tipo_iva)));
+    spunta(emessa.tipo());
 
     // The stored amounts come last: the agency's rate may have changed since.
     imponibile.set_text(formatta_importo(emessa.imponibile));

@@ -8,9 +8,6 @@
 
 namespace torvela {
 
-/// The values are those that the invoices file holds, where no kind is an empty field.
-enum class TipoIva { nessuno, codice_fiscale, partita_iva, con_ritenuta, esente };
-
 inline constexpr int lunghezza_codice_fiscale = 16;
 inline constexpr int lunghezza_partita_iva = 11;
 

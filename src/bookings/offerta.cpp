@@ -57,8 +57,7 @@ bool invade_altro_periodo(const Periodi& periodi, int numero, const Soggiorno& g
     Calendario altri = calendario_di(periodi, periodi[numero].appartamento);
     altri.erase(numero);
     return std::ranges::any_of(altri | std::views::values, [&](const Periodo& altro) {
-        const auto dentro = [&](QDate giorno) { return altro.dal < giorno && giorno < altro.al; };
-        return dentro(giorni.dal) || dentro(giorni.al);
+        return altro.giorni().racchiude_un_estremo_di(giorni);
     });
 }
 

@@ -34,6 +34,11 @@ struct Soggiorno {
     bool contiene(QDate giorno) const { return dal <= giorno && giorno <= al; }
     /// One guest may leave on the day that the next arrives: they share a day, but no night.
     bool condivide_notti(const Soggiorno& altro) const { return dal < altro.al && altro.dal < al; }
+    /// Whether the other begins or ends after the first day and before the last.
+    bool racchiude_un_estremo_di(const Soggiorno& altro) const
+    {
+        return (dal < altro.dal && altro.dal < al) || (dal < altro.al && altro.al < al);
+    }
     bool tocca(const Soggiorno& altro) const { return dal <= altro.al && altro.dal <= al; }
     bool operator==(const Soggiorno&) const = default;
 };

@@ -1,17 +1,10 @@
 #include "owners_apartments/campo_via.h"
 
+#include "panels/elenchi_di_scelta.h"
 #include "platform/code_page.h"
 #include "store/anagrafiche.h"
 
 namespace torvela {
-namespace {
-
-int riga_del_nome(const Vie& vie, const QString& nome)
-{
-    return vie.trova([&](const Via& via) { return stesso_nome(via.nome, nome); });
-}
-
-} // namespace
 
 CampoVia::CampoVia(Window& finestra, const Archivio& archivio)
     : archivio_(archivio), casella_(finestra.text_box("Text2")),
@@ -19,11 +12,7 @@ CampoVia::CampoVia(Window& finestra, const Archivio& archivio)
 {
     casella_.on_leave([this] { completa(); });
     scelta_.on_leave([this] { scegli(); }).on_click([this] { scegli(); });
-
-    QStringList nomi;
-    for (const Via& via : carica_vie(archivio))
-        nomi << via.nome;
-    scelta_.fill(sorted(numbered(nomi)));
+    scelta_.fill(nomi_delle_vie(carica_vie(archivio)));
 }
 
 void CampoVia::mostra(const QString& nome)
@@ -51,7 +40,7 @@ void CampoVia::completa()
     const QString digitato = nome();
     const Vie vie = carica_vie(archivio_);
     // A whole name first, or passing through "VIA ROMA" would move the house to "VIA ROMAGNA".
-    int trovata = riga_del_nome(vie, digitato);
+    int trovata = riga_della_via(vie, digitato);
     if (trovata == 0)
         trovata = vie.trova(
             [&](const Via& via) { return via.nome.left(digitato.size()) == digitato.trimmed(); });
@@ -70,7 +59,7 @@ void CampoVia::scegli()
     if (vuota())
         return;
     const Vie vie = carica_vie(archivio_);
-    if (const int trovata = riga_del_nome(vie, scelto))
+    if (const int trovata = riga_della_via(vie, scelto))
         mostra(vie[trovata].nome);
     else
         salva_vie(archivio_, scelto);

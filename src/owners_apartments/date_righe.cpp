@@ -43,10 +43,7 @@ bool controlla_periodi(const DateRighe& righe, int riga)
 {
     const Soggiorno scelti = righe[riga].giorni;
     return std::ranges::none_of(righe | std::views::take(riga), [&](const DateRiga& sopra) {
-        const auto dentro = [&](QDate giorno) {
-            return sopra.giorni.dal < giorno && giorno < sopra.giorni.al;
-        };
-        return !sopra.occupata && (dentro(scelti.dal) || dentro(scelti.al));
+        return !sopra.occupata && sopra.giorni.racchiude_un_estremo_di(scelti);
     });
 }
 

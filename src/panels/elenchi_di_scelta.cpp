@@ -24,6 +24,14 @@ Lines nomi_dei_proprietari(const Proprietari& proprietari)
     return sorted(nominativi(proprietari));
 }
 
+Lines nomi_delle_vie(const Vie& vie)
+{
+    QStringList nomi;
+    for (const Via& via : vie)
+        nomi << via.nome;
+    return sorted(numbered(nomi));
+}
+
 int prossimo_cliente(const Clienti& clienti, const QString& inizio, int dopo_la_riga, Verso verso)
 {
     const int passo = static_cast<int>(verso);

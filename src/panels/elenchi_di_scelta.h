@@ -1,4 +1,4 @@
-// The pick lists of people, bookings and months that several windows offer.
+// The pick lists of people, streets, bookings and months that several windows offer.
 #pragma once
 
 #include "desktop/line.h"
@@ -10,6 +10,8 @@ namespace torvela {
 Lines nomi_dei_clienti(const Clienti& clienti);
 /// In alphabetical order.
 Lines nomi_dei_proprietari(const Proprietari& proprietari);
+/// In alphabetical order.
+Lines nomi_delle_vie(const Vie& vie);
 
 /// The first row with this name, blanks around it aside; 0 when there is none or the name is empty.
 template <class Persona>

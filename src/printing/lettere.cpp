@@ -43,18 +43,16 @@ void scrivi_indirizzo(sheet::Sheet& foglio, int riga, const Intestatario& intest
     foglio.write(riga + 2, C, intestatario.citta);
 }
 
-enum TipoIva { con_codice_fiscale = 1, con_partita_iva, con_ritenuta, esente };
-
-void scrivi_dati_fiscali(sheet::Sheet& foglio, int tipo_iva, const QString& codice)
+void scrivi_dati_fiscali(sheet::Sheet& foglio, TipoIva tipo_iva, const QString& codice)
 {
     const auto scrivi = [&](int riga, TipoIva tipo, const QString& etichetta) {
         foglio.write(riga, B, etichetta);
         if (tipo == tipo_iva)
             foglio.write(riga, C, codice);
     };
-    scrivi(17, con_codice_fiscale, "Codice Fiscale: ");
-    scrivi(18, con_partita_iva, "Partita IVA: ");
-    scrivi(19, con_ritenuta, "Partita IVA (Con rit. Acconto): ");
+    scrivi(17, TipoIva::codice_fiscale, "Codice Fiscale: ");
+    scrivi(18, TipoIva::partita_iva, "Partita IVA: ");
+    scrivi(19, TipoIva::con_ritenuta, "Partita IVA (Con rit. Acconto): ");
 }
 
 void scrivi_totali(sheet::Sheet& foglio, const Fattura& fattura, const Agenzia& agenzia)
@@ -63,12 +61,13 @@ void scrivi_totali(sheet::Sheet& foglio, const Fattura& fattura, const Agenzia& 
         foglio.write(riga, B, etichetta);
         foglio.write(riga, D, importo);
     };
-    const int tipo_iva = numero(fattura.tipo_iva);
-    const bool ordinaria = tipo_iva == con_codice_fiscale || tipo_iva == con_partita_iva;
+    const TipoIva tipo_iva = fattura.tipo();
+    const bool ordinaria = tipo_iva == TipoIva::codice_fiscale || tipo_iva == TipoIva::partita_iva;
     scrivi(35, "TOTALE IMPONIBILE", fattura.imponibile);
     scrivi(36,
-           tipo_iva == esente ? "Esente IVA Art. 10 punti 1-9 del DPR 633/72 e successive modifiche"
-                              : "I.V.A. " + agenzia.perc_iva + " %",
+           tipo_iva == TipoIva::esente
+               ? "Esente IVA Art. 10 punti 1-9 del DPR 633/72 e successive modifiche"
+               : "I.V.A. " + agenzia.perc_iva + " %",
            fattura.iva);
     scrivi(37, "TOTALE  FATTURA", ordinaria ? fattura.totale : QString{});
     scrivi(38, "RITENUTA D'ACCONTO DEL 23% SUL 50% DELL'IMPONIBILE", fattura.ritenuta);
@@ -91,7 +90,7 @@ void stampa_fattura(Stampante& stampante, const Fattura& fattura, const Intestat
     foglio.write(7, C, "P.IVA  " + agenzia.partita_iva);
     foglio.write(10, B, "Intestazione Cliente: ");
     scrivi_indirizzo(foglio, 10, intestatario);
-    scrivi_dati_fiscali(foglio, numero(fattura.tipo_iva), intestatario.codice_fiscale);
+    scrivi_dati_fiscali(foglio, fattura.tipo(), intestatario.codice_fiscale);
     foglio.write(20, A, "FATTURA N°");
     foglio.write(20, B, fattura.numero);
     foglio.write(21, A, "DEL");

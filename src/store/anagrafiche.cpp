@@ -78,11 +78,6 @@ void esigi_codice_liberabile(Transazione& t, const QString& codice)
                       "RIMETTI IL SUO CODICE, OPPURE AGGIUNGI UN NUOVO APPARTAMENTO"};
 }
 
-int riga_della_via(const Vie& vie, const QString& nome)
-{
-    return vie.trova([&](const Via& via) { return stesso_nome(via.nome, nome); });
-}
-
 } // namespace
 
 QString prossimo_codice_proprietario(const Archivio& archivio)
@@ -122,6 +117,11 @@ int salva_clienti(const Archivio& archivio, int riga, const Cliente& cliente)
 void cancella_cliente(const Archivio& archivio, int riga)
 {
     cancella_persona<Cliente>(archivio, riga);
+}
+
+int riga_della_via(const Vie& vie, const QString& nome)
+{
+    return vie.trova([&](const Via& via) { return stesso_nome(via.nome, nome); });
 }
 
 int salva_appartamenti(const Archivio& archivio, int riga, Appartamento appartamento,

@@ -24,6 +24,9 @@ void cancella_proprietario(const Archivio& archivio, int riga);
 int salva_clienti(const Archivio& archivio, int riga, const Cliente& cliente);
 void cancella_cliente(const Archivio& archivio, int riga);
 
+/// The first street with this name, blanks around it aside; 0 when there is none.
+int riga_della_via(const Vie& vie, const QString& nome);
+
 /// The street code is taken from the street of this name: "000" when there is none. An apartment
 /// with bookings or movements in the working year keeps its code.
 int salva_appartamenti(const Archivio& archivio, int riga, Appartamento appartamento,

@@ -2,6 +2,7 @@
 // the text that the file holds; read them with Importo::da() and numero().
 #pragma once
 
+#include "common/codici.h"
 #include "common/date.h"
 
 #include <QDate>
@@ -134,6 +135,9 @@ struct Spesa {
     QString movimento;
 };
 
+/// The values are those that the invoices file holds, where no kind is an empty field.
+enum class TipoIva { nessuno, codice_fiscale, partita_iva, con_ritenuta, esente };
+
 struct Fattura {
     QDate data;
     QString numero;
@@ -145,6 +149,8 @@ struct Fattura {
     QString tipo_iva; ///< "1" tax code, "2" VAT number, "3" with withholding, "4" exempt, or empty
     QString ritenuta;
     QString totale;
+
+    TipoIva tipo() const { return static_cast<TipoIva>(torvela::numero(tipo_iva)); }
 };
 
 /// Marks one cheque drawn on the agency's account. Its fields are always left empty.

@@ -138,10 +138,7 @@ public:
 
     Frame& riquadro() override
     {
-        QStringList nomi;
-        for (const Via& registrata : ambiente.immobili.vie)
-            nomi << registrata.nome;
-        scelta.fill(sorted(numbered(nomi)));
+        scelta.fill(nomi_delle_vie(ambiente.immobili.vie));
         scelta.on_click([this] { scelta_via(); });
         tutte.on_click([this] {
             dimentica_via();
