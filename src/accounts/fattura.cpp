@@ -51,7 +51,7 @@ fattura::fattura(const Contesto& contesto, Destinatario destinatario)
               exit_button("ESCI").on_click([this] { esci(); })});
 
     numeri.on_click([this] { richiama(); });
-    data.on_leave([this] { controlla_data(); });
+    data.on_edit([this] { controlla_data(); });
     imponibile.on_change([this] { trova_totale(); }).on_leave([this] {
         imponibile.format_importo();
     });

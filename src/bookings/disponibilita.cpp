@@ -40,11 +40,10 @@ std::vector<RigaDisponibilita> cerca_disponibilita(const Periodi& periodi, const
 
 QString testo_disponibilita(const RigaDisponibilita& riga)
 {
-    const auto in_colonna = [](const QString& nome) { return nome.leftJustified(24, u' ', true); };
     const QStringList colonne{con_zeri(riga.periodo, 3),
                               riga.appartamento,
-                              in_colonna(riga.proprietario),
-                              in_colonna(riga.via),
+                              nome_in_colonna(riga.proprietario),
+                              nome_in_colonna(riga.via),
                               data_breve(riga.dal),
                               data_breve(riga.al),
                               riga.prezzo.testo().rightJustified(8)};

@@ -137,7 +137,8 @@ QString testo_riga(const RigaPrenotazione& prenotazione)
 
 QString testo_riga(const IngressoAtteso& ingresso)
 {
-    return QStringList{con_zeri(ingresso.numero, 3), colonna_nome(ingresso.cliente.nominativo),
+    return QStringList{con_zeri(ingresso.numero, 3),
+                       nome_in_colonna(ingresso.cliente.nominativo.trimmed()),
                        ingresso.appartamento, data_breve(ingresso.dal), in_colonna(ingresso.dovuto)}
         .join(" * ");
 }

@@ -16,20 +16,10 @@ insnomi::insnomi(const Contesto& contesto)
                           row({"CLIENTI INSERITI", inseriti})),
              riquadro_cliente(), pulsanti());
 
-    // Passing through a locked box must not alter the client who is only being looked at.
-    const auto lasciando = [](TextBox& casella, const Handler& controllo = {}) {
-        casella.on_leave([&casella, controllo] {
-            if (casella.isReadOnly() || casella.empty())
-                return;
-            casella.to_upper();
-            if (controllo)
-                controllo();
-        });
-    };
     for (TextBox* testo : {&via, &telefono, &provincia, &email})
-        lasciando(*testo);
-    lasciando(nominativo, [this] { controlla_nome(); });
-    lasciando(codice_fiscale, [this] { verifica_codice_fiscale(*this, codice_fiscale); });
+        testo->upper_on_leave();
+    nominativo.on_edit([this] { controlla_nome(); });
+    verifica_codice_fiscale(codice_fiscale);
     nomi.on_click([this] { scegli_nome(); });
     barra.on_change([this] { scorri(); });
 
@@ -84,7 +74,7 @@ void insnomi::imposta_campi(Campi stato)
 void insnomi::riempi(const Cliente& cliente)
 {
     campi.mostra(cliente);
-    elenco_citta.hide();
+    campi_citta.chiudi_elenco();
 }
 
 void insnomi::mostra(int riga)
@@ -151,6 +141,7 @@ void insnomi::scegli_nome()
 
 void insnomi::controlla_nome()
 {
+    nominativo.to_upper();
     if (stesso_nome(nominativo.text(), clienti[riga_corrente].nominativo))
         return;
     const int riga = riga_del_nominativo(clienti, nominativo.text());
@@ -165,6 +156,7 @@ void insnomi::salva()
 {
     if (nominativo.empty())
         return;
+    campi_citta.esigi_scelta();
     Cliente cliente = campi.leggi();
     cliente.codice =
         riga_corrente == riga_nuova ? prossimo_codice_cliente(contesto.archivio) : codice.text();

@@ -53,9 +53,8 @@ private:
 
     ComboBox& nomi = combo_box("Combo1");
     const SceltaATendina per_nome{nomi, nominativo};
-    ListBox& elenco_citta = list_box("List1");
     CampiCitta campi_citta{contesto.archivio, CampiCitta::Forma::registro, citta, cap, &provincia,
-                           elenco_citta};
+                           list_box("List1")};
 
     TextBox& inseriti = text_box("Text8").chars(5).display();
     ScrollBar& barra = scroll_bar("HScroll1").tip("SCORRI I CLIENTI").hidden();

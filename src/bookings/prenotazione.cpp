@@ -174,7 +174,10 @@ bool prenotazione::ricevuta_in_sospeso()
 
 void prenotazione::annulla()
 {
-    if (da_salvare() && confirm(vuoi_registrare, titolo_uscita))
+    const Answer risposta = da_salvare() ? decide(vuoi_registrare, titolo_uscita) : Answer::no;
+    if (risposta == Answer::cancel)
+        return;
+    if (risposta == Answer::yes)
         salva();
     if (!ricevuta_in_sospeso())
         pulisci_pagina();

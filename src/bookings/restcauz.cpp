@@ -26,8 +26,8 @@ RESTCAUZ::RESTCAUZ(const Contesto& contesto) : Window("RESTCAUZ", titolo), conte
         column({riquadro_prenotazione(), grow(row({riquadro_rimborso(), grow(riquadro_nota)}))}),
         {stretch(), pulsante_salva, exit_button("ESCI")});
 
-    numeri.on_click([this] { scegli_per_numero(); }).on_leave([this] { scegli_per_numero(); });
-    nomi.on_click([this] { scegli_per_nome(); }).on_leave([this] { scegli_per_nome(); });
+    numeri.on_click([this] { scegli_per_numero(); }).on_edit([this] { scegli_per_numero(); });
+    nomi.on_click([this] { scegli_per_nome(); }).on_edit([this] { scegli_per_nome(); });
     numero.on_double_click([this] { cambia_numero(); });
     rimborso.on_double_click([this] {
         avvisa_se_senza_cauzione();

@@ -22,7 +22,7 @@ REVOCAPREN::REVOCAPREN(const Contesto& contesto, const PrenotazioneScelta& scelt
     niente.on_click([this] { fissa_rimborso({}); });
     in_parte.on_click([this] { chiedi_rimborso(); });
     tutto.on_click([this] { fissa_rimborso(acconto); });
-    rimborso.on_leave([this] { controlla_rimborso(); });
+    rimborso.on_edit([this] { controlla_rimborso(); });
     pulsante_conferma.on_click([this] { conferma(); });
 
     data.set_text(data_breve(oggi));

@@ -52,8 +52,8 @@ private:
     TextBox& codice_fiscale = text_box("Text2").at_least(17).display();
     TextBox& citta = text_box("Text3").display();
     TextBox& via = text_box("Text4").display();
-    Button& retro = button("RETRO", "previous", "PRECEDENTE").square().hidden();
-    Button& avanti = button("AVANTI", "next", "SUCCESSIVO").square().hidden();
+    Button& retro = button("RETRO", "previous", "PRECEDENTE").square().stepping().hidden();
+    Button& avanti = button("AVANTI", "next", "SUCCESSIVO").square().stepping().hidden();
 
     ListBox& elenco = list_box("List1").fixed_pitch().fits(104, 6).follows_selection();
 

@@ -66,4 +66,9 @@ bool stesso_nome(QStringView uno, QStringView altro)
     return uno.trimmed() == altro.trimmed();
 }
 
+QString nome_in_colonna(const QString& nome)
+{
+    return nome.leftJustified(24, u' ', true);
+}
+
 } // namespace torvela

@@ -29,4 +29,7 @@ bool inizia_con(QStringView nome, QStringView cercato);
 /// Both names trimmed, case counts.
 bool stesso_nome(QStringView uno, QStringView altro);
 
+/// Filled or cut to the 24 characters that lists give a name, so that what follows keeps its place.
+QString nome_in_colonna(const QString& nome);
+
 } // namespace torvela

@@ -2,6 +2,8 @@
 
 #include "common/refusal.h"
 
+#include <QRegularExpression>
+
 #include <cstdlib>
 
 namespace torvela {
@@ -64,9 +66,15 @@ std::optional<Percentuale> Percentuale::leggi(QStringView testo)
 
 std::optional<Importo> Importo::leggi(QStringView testo)
 {
-    if (const auto valore = leggi_milionesimi(testo, limite_importo))
-        return Importo{*valore};
-    return {};
+    const auto valore = leggi_milionesimi(testo, limite_importo);
+    if (!valore || punto_fuori_posto(testo))
+        return {};
+    return Importo{*valore};
+}
+
+Importo Importo::da(QStringView testo)
+{
+    return Importo{leggi_milionesimi(testo, limite_importo).value_or(0)};
 }
 
 QString Importo::testo() const
@@ -123,8 +131,22 @@ QString in_colonna(Importo importo)
 
 QString formatta_importo(const QString& testo)
 {
-    const auto importo = Importo::leggi(testo);
-    return importo ? importo->testo() : testo;
+    return leggi_milionesimi(testo, limite_importo) ? Importo::da(testo).testo() : testo;
+}
+
+bool punto_fuori_posto(QStringView testo)
+{
+    static const QRegularExpression migliaia{R"(^[+-]?[1-9]\d{0,2}(\.\d{3})+(,\d*)?$)"};
+    return testo.contains(u'.') && leggi_milionesimi(testo, limite_importo) &&
+           !migliaia.match(testo.trimmed().toString()).hasMatch();
+}
+
+void esigi_punti_di_migliaia(QStringView testo)
+{
+    if (punto_fuori_posto(testo))
+        throw Refusal{'"' + testo.toString() +
+                      "\" NON E' UN IMPORTO: IL PUNTO SEPARA SOLO LE MIGLIAIA.\n"
+                      "SCRIVI LA VIRGOLA PRIMA DEI CENTESIMI, COME IN 1.250,50"};
 }
 
 } // namespace torvela

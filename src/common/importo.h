@@ -31,11 +31,11 @@ public:
     static constexpr Importo centesimi(std::int64_t quanti) { return Importo{quanti * centesimo}; }
     static constexpr Importo euro(std::int64_t quanti) { return centesimi(quanti * 100); }
 
-    /// Reads "1.234,50", "-30 " or "450,5": dots are dropped and the comma is the decimal point.
-    /// An empty text, "ND" and anything from a hundred million up are no amounts.
+    /// Reads a typed "1.234,50", "-30 " or "450,5": the comma is the decimal point, and a dot only
+    /// separates thousands. "45.50", "", "ND" and all from a hundred million up are no amounts.
     static std::optional<Importo> leggi(QStringView testo);
-    /// As leggi(), with zero for a text that is no amount.
-    static Importo da(QStringView testo) { return leggi(testo).value_or(Importo{}); }
+    /// Reads a stored text, whose dots are dropped wherever they stand. Zero when it is no amount.
+    static Importo da(QStringView testo);
 
     QString testo() const;             ///< "1.234,50", rounded to the cent
     QString testo_senza_punti() const; ///< "1234,50"
@@ -73,7 +73,12 @@ private:
 /// Right-aligned in the ten characters that lists give an amount; a longer one stays whole.
 QString in_colonna(Importo importo);
 
-/// The text in the form "1.234,50" when it is an amount; "ND", "" and the like stay as they are.
+/// A stored text in the form "1.234,50" when it is an amount; "ND", "" and the like stay.
 QString formatta_importo(const QString& testo);
+
+/// A figure with a dot that does not separate thousands: "45.50" would be read back as 4.550,00.
+bool punto_fuori_posto(QStringView testo);
+/// Refuses such a figure, and no other text.
+void esigi_punti_di_migliaia(QStringView testo);
 
 } // namespace torvela

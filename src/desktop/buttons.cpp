@@ -43,6 +43,12 @@ Button& Button::primary()
     return *this;
 }
 
+Button& Button::stepping()
+{
+    stepping_ = true;
+    return *this;
+}
+
 Button& Button::on_click(Handler handler)
 {
     click_ = std::move(handler);
@@ -52,6 +58,12 @@ Button& Button::on_click(Handler handler)
 void Button::set_back_colour(QColor colour)
 {
     look::set_colour(*this, QPalette::Button, colour);
+}
+
+void Button::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (stepping_)
+        QPushButton::mouseDoubleClickEvent(event);
 }
 
 Switch::Switch(Window& window, const QString& name, const QString& tooltip)

@@ -11,6 +11,7 @@
 
 namespace torvela {
 
+/// A double click presses it once.
 class Button : public ControlOf<Button, QPushButton> {
 public:
     /// `picture` names a file of resources/icons, or is empty. The tooltip is also the accessible
@@ -22,13 +23,19 @@ public:
     Button& square(int side = 28);
     /// The page's main action.
     Button& primary();
+    /// It steps through records, so a double click is two steps.
+    Button& stepping();
     Button& on_click(Handler handler);
 
     void set_back_colour(QColor colour);
 
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
 private:
     Handler click_;
     QString picture_;
+    bool stepping_ = false;
 };
 
 /// A small button whose colour is its state: red when off, green when on. The click handler runs
@@ -43,6 +50,7 @@ public:
     void set_on(bool on) { setChecked(on); }
 
 protected:
+    void mouseDoubleClickEvent(QMouseEvent*) override {}
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -22,7 +22,7 @@ ComboBox::ComboBox(Window& window, const QString& name) : ControlOf(window, name
 
     connect(this, &QComboBox::activated, this, [this] {
         if (!losing_focus_)
-            run(click_);
+            picked();
     });
     connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& typed) {
         if (const QString kept = storable(typed, u'*'); kept != typed)
@@ -65,12 +65,19 @@ void ComboBox::set_text(const QString& text)
 {
     setCurrentIndex(text.isEmpty() ? -1 : findText(text));
     setEditText(text);
+    settle_entry();
 }
 
 int ComboBox::key() const
 {
     const bool picked = currentIndex() >= 0 && itemText(currentIndex()) == text();
     return itemData(picked ? currentIndex() : findText(text())).toInt();
+}
+
+void ComboBox::picked()
+{
+    settle_entry();
+    run(click_);
 }
 
 void ComboBox::showPopup()
@@ -90,7 +97,7 @@ void ComboBox::keyPressEvent(QKeyEvent* event)
         if (const int typed = findText(text(), Qt::MatchFixedString); typed >= 0) {
             if (itemText(currentIndex()) != text())
                 setCurrentIndex(typed);
-            run(click_);
+            picked();
             return;
         }
         [[fallthrough]];

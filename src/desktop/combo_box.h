@@ -32,11 +32,14 @@ public:
     void showPopup() override;
 
 protected:
+    QString entry() const override { return text(); }
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    void picked();
+
     Handler click_;
     bool losing_focus_ = false;
 };

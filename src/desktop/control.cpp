@@ -13,6 +13,19 @@ Control::Control(Window& window, QWidget& widget, const QString& name) : window_
     keep_room_when_hidden(widget);
 }
 
+void Control::left()
+{
+    if (entry() != settled_entry_)
+        call(edit_);
+    settle_entry();
+    call(leave_);
+}
+
+void Control::report_news() const
+{
+    window_.focus_watch().note_news(*this);
+}
+
 void Control::call(const Handler& handler)
 {
     if (handler)
@@ -35,8 +48,8 @@ QString Control::storable(const QString& typed, QChar separator, bool several_li
             (character != separator && in_code_page(character) ? kept : refused) += character;
     }
     if (!refused.isEmpty())
-        window_.tell("IL CARATTERE  " + refused.left(refused[0].isHighSurrogate() ? 2 : 1) +
-                     "  NON PUO' ESSERE REGISTRATO NEGLI ARCHIVI: SCRIVI IL TESTO SENZA");
+        window_.notify("IL CARATTERE  " + refused.left(refused[0].isHighSurrogate() ? 2 : 1) +
+                       "  NON PUO' ESSERE REGISTRATO NEGLI ARCHIVI: SCRIVI IL TESTO SENZA");
     return kept;
 }
 

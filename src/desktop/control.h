@@ -19,7 +19,7 @@ public:
     virtual ~Control() = default;
 
     /// The focus has gone to another control of the window.
-    virtual void left() { call(leave_); }
+    virtual void left();
 
 protected:
     Control(Window& window, QWidget& widget, const QString& name);
@@ -27,11 +27,22 @@ protected:
     static void call(const Handler& handler);
     /// For the user's actions. False when a message interrupted the handler.
     bool run(const Handler& handler) const;
-    /// The typed text less what its file cannot hold, with a message when anything was taken out.
+    /// The typed text less what its file cannot hold, with a notice when anything was taken out.
     QString storable(const QString& typed, QChar separator, bool several_lines = false) const;
+
+    /// What the user can type into it.
+    virtual QString entry() const { return {}; }
+    /// The entry is the program's own, or has been dealt with: only a change from here is an edit.
+    void settle_entry() { settled_entry_ = entry(); }
+    /// The program has put something in it, or has opened it, that the user has yet to see.
+    void report_news() const;
 
     Window& window_;
     Handler leave_;
+    Handler edit_;
+
+private:
+    QString settled_entry_;
 };
 
 /// Chainable settings, so that a control is declared in one line.
@@ -71,9 +82,16 @@ protected:
 template <class Self, class Widget>
 class ControlOf : public Chainable<Self, Widget>, public Control {
 public:
+    /// Runs also when the user only passes through, so it must empty and replace nothing.
     Self& on_leave(Handler handler)
     {
         leave_ = std::move(handler);
+        return this->self();
+    }
+    /// Runs on leaving, before the leave handler, when the user has changed the text.
+    Self& on_edit(Handler handler)
+    {
+        edit_ = std::move(handler);
         return this->self();
     }
 

@@ -3,7 +3,6 @@
 #include <QCalendarWidget>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QScopedValueRollback>
 #include <QTimer>
 
 #include <utility>
@@ -15,15 +14,12 @@ DatePicker::DatePicker(Window& window, const QString& name) : ControlOf(window, 
     setDisplayFormat("dd/MM/yyyy");
     setCalendarPopup(true);
     setKeyboardTracking(false);
+    setCorrectionMode(CorrectToNearestValue); // Or a year left half typed never reaches fixup().
     setFixedWidth(fontMetrics().horizontalAdvance("00/00/0000") + 44);
     reported_ = date();
     lineEdit()->installEventFilter(this);
 
-    connect(this, &QDateEdit::dateChanged, this, [this] {
-        // The first is reported when the calendar closes, the second if the picker is left.
-        if (!calendar_open_ && !losing_focus_)
-            run([this] { report_change(true); });
-    });
+    connect(this, &QDateEdit::dateChanged, this, &DatePicker::set_typed_day);
 }
 
 DatePicker& DatePicker::on_click(Handler handler)
@@ -46,32 +42,47 @@ void DatePicker::set_date(QDate date)
     reported_ = this->date();
 }
 
+void DatePicker::set_disabled_colour(QColor colour)
+{
+    // Not on the picker itself, whose calendar draws the other months' days in that colour.
+    QPalette colours = lineEdit()->palette();
+    colours.setColor(QPalette::Disabled, QPalette::Text, colour);
+    lineEdit()->setPalette(colours);
+}
+
 void DatePicker::left()
 {
-    report_change(true);
+    report_change();
     Control::left();
 }
 
-void DatePicker::report_change(bool from_keyboard)
+void DatePicker::report_change()
 {
-    if (date() == minimumDate())
-        set_date(reported_); // That is what Qt makes of a year left half typed.
-    set_typed_day();
     if (std::exchange(reported_, date()) == date())
         return;
-    if (from_keyboard)
+    if (!from_calendar())
         call(click_);
     call(change_);
 }
 
-// The day is typed before its month, and Qt would hold it to the month still shown: "31/10" typed
-// over a date in September would give the 30th. So the day's digits are read here, and the day is
-// set again when month and year have followed.
 void DatePicker::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
-    if (key == Qt::Key_Shift)
-        return; // On its way to the "/" of an Italian keyboard.
+    if (key == Qt::Key_Shift || type_day(key)) // Shift leads to the "/" of an Italian keyboard.
+        return;
+    if (key >= Qt::Key_Home && key <= Qt::Key_PageDown)
+        typed_day_ = 0;
+    QDateEdit::keyPressEvent(event);
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Up || key == Qt::Key_Down ||
+        key == Qt::Key_PageUp || key == Qt::Key_PageDown)
+        run([this] { report_change(); });
+}
+
+// The day is typed before its month, and Qt would hold it to the month still shown: "31/10" typed
+// over a date in September would give the 30th. So the day's digits are read here, and the day is
+// set again when month and year have followed. False for a key that is no part of the day.
+bool DatePicker::type_day(int key)
+{
     const bool second = std::exchange(day_half_typed_, false);
     const bool after_day = second || (typed_day_ != 0 && currentSection() == MonthSection &&
                                       lineEdit()->hasSelectedText());
@@ -80,14 +91,20 @@ void DatePicker::keyPressEvent(QKeyEvent* event)
         day_half_typed_ = !second && typed_day_ <= 3;
         set_typed_day();
     } else if (!after_day || key != Qt::Key_Slash) {
-        if (key >= Qt::Key_Home && key <= Qt::Key_PageDown)
-            typed_day_ = 0;
-        QDateEdit::keyPressEvent(event);
-        return;
+        return false;
     }
     setSelectedSection(day_half_typed_ ? DaySection : MonthSection);
-    if (!day_half_typed_)
-        run([this] { report_change(true); });
+    return true;
+}
+
+/// "27" is 2027. A month or a year that cannot be read gives way to the one shown before.
+void DatePicker::fixup(QString& text) const
+{
+    const auto part = [&](int n) { return text.section(u'/', n, n).toInt(); };
+    const int year = part(2) >= 10 && part(2) <= 99 ? 2000 + part(2) : part(2);
+    const QDate month{year >= minimumDate().year() ? year : date().year(),
+                      part(1) >= 1 && part(1) <= 12 ? part(1) : date().month(), 1};
+    text = month.addDays(qBound(1, part(0), month.daysInMonth()) - 1).toString(displayFormat());
 }
 
 void DatePicker::set_typed_day()
@@ -124,12 +141,6 @@ void DatePicker::focusInEvent(QFocusEvent* event)
         setSelectedSection(DaySection);
 }
 
-void DatePicker::focusOutEvent(QFocusEvent* event)
-{
-    const QScopedValueRollback guard{losing_focus_, true};
-    QDateEdit::focusOutEvent(event);
-}
-
 bool DatePicker::focusNextPrevChild(bool next)
 {
     return QWidget::focusNextPrevChild(next); // One Tab leaves, without a stop at month and year.
@@ -152,8 +163,8 @@ bool DatePicker::eventFilter(QObject* watched, QEvent* event)
     } else if (event->type() == QEvent::Hide) {
         // Later, because Qt puts the old date back after hiding a calendar that was dismissed.
         QTimer::singleShot(0, this, [this] {
+            run([this] { report_change(); });
             calendar_open_ = false;
-            run([this] { report_change(false); });
         });
     }
     return QDateEdit::eventFilter(watched, event);

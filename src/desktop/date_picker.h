@@ -13,12 +13,16 @@ public:
 
     /// The mouse went down on it, or its date was changed from the keyboard; before the change.
     DatePicker& on_click(Handler handler);
-    /// The user has settled on another date: not while turning the calendar's pages, nor halfway
-    /// through typing a number.
+    /// The user has settled on another date: picked it, stepped to it, or typed it and then left
+    /// the picker or pressed Enter.
     DatePicker& on_change(Handler handler);
 
     /// Runs no handler.
     void set_date(QDate date);
+    /// For the change handler: false when the date came from the keyboard.
+    bool from_calendar() const { return calendar_open_; }
+    /// How its date reads while it is disabled.
+    void set_disabled_colour(QColor colour);
 
     void left() override;
 
@@ -26,13 +30,14 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
+    void fixup(QString& text) const override;
     bool focusNextPrevChild(bool next) override;
     void wheelEvent(QWheelEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void report_change(bool from_keyboard);
+    void report_change();
+    bool type_day(int key);
     void set_typed_day();
     void forget_typed_day();
 
@@ -42,7 +47,6 @@ private:
     int typed_day_ = 0; ///< 0 unless a day was typed during this visit
     bool day_half_typed_ = false;
     bool calendar_open_ = false;
-    bool losing_focus_ = false;
 };
 
 } // namespace torvela

@@ -67,12 +67,15 @@ void FocusWatch::focus_moved(QWidget* now)
         return;
 
     const bool by_mouse = QGuiApplication::mouseButtons() != Qt::NoButton;
+    leaving_ = control;
+    news_ = false;
     const bool undisturbed = window_.run([control] { control->left(); });
     const bool kept = window_.focusWidget() == previous;
     const bool to_exit = now == window_.exit_control();
+    const bool unseen = news_ && !to_exit && qobject_cast<QAbstractButton*>(now);
     if (kept && to_exit)
         window_.run([now] { now->setFocus(); });
-    if (by_mouse && (!undisturbed || kept || !usable(now)))
+    if (by_mouse && (!undisturbed || unseen || kept || !usable(now)))
         drop_click(kept && to_exit);
 }
 

@@ -6,6 +6,7 @@
 
 namespace torvela {
 
+class Control;
 class Window;
 
 class FocusWatch : public QObject {
@@ -20,6 +21,8 @@ public:
 
     /// Qt's request to move the focus on. False leaves the move to Qt.
     bool move_focus(bool forward);
+    /// A button that is being clicked must not act on it, unless it is in the control being left.
+    void note_news(const Control& control) { news_ |= &control != leaving_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -32,6 +35,8 @@ private:
     QWidget* first_ = nullptr;
     QPointer<QWidget> current_; ///< the control that the user is in
     QPointer<QWidget> last_;    ///< the same, but kept while the focus is in no control
+    const Control* leaving_ = nullptr;
+    bool news_ = false; ///< since that control began to be left
     bool exit_instead_ = false;
 };
 

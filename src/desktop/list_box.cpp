@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 
 namespace torvela {
 namespace {
@@ -28,7 +29,7 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override
     {
-        return {list_.fontMetrics().horizontalAdvance(longest_) + 2 * text_margin,
+        return {list_.fontMetrics().horizontalAdvance(fitted(longest_)) + 2 * text_margin,
                 list_.line_height()};
     }
 
@@ -41,21 +42,42 @@ public:
         else if (option.state & QStyle::State_MouseOver)
             painter->fillRect(option.rect, look::accent_tint);
         if (!selected && option.state & QStyle::State_HasFocus)
-            look::draw_panel(*painter, option.rect, Qt::transparent, look::edge, 2);
+            look::draw_panel(*painter, option.rect, Qt::transparent, look::accent, 2);
         painter->setFont(option.font);
         painter->setPen(
             option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
 
         constexpr auto flags = Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip;
-        QString text = index.data().toString();
-        if (text.size() < amounts_end_) {
-            const qsizetype amount = text.lastIndexOf(u' ') + 1;
-            text.insert(amount, QString(amounts_end_ - text.size(), u' '));
-        }
-        painter->drawText(option.rect.adjusted(text_margin, 0, 0, 0), flags, text);
+        painter->drawText(option.rect.adjusted(text_margin, 0, 0, 0), flags,
+                          fitted(index.data().toString()));
+    }
+
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override
+    {
+        const QString text = index.data().toString();
+        if (fitted(text).size() >= text.size())
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        QToolTip::showText(event->globalPos(), "<p>" + text.toHtmlEscaped() + "</p>", view);
+        return true;
     }
 
 private:
+    /// The line with its amount in its column: what stands before is filled, or squeezed and cut.
+    QString fitted(const QString& text) const
+    {
+        if (amounts_end_ == 0)
+            return text;
+        const QString amount = text.section(u' ', -1);
+        const qsizetype room = qMax(amounts_end_ - amount.size() - 1, 1);
+        QString before = text.chopped(amount.size());
+        if (!before.mid(room).trimmed().isEmpty())
+            before = before.simplified();
+        if (!before.mid(room).trimmed().isEmpty())
+            before = before.left(room - 1) + u'…';
+        return before.leftJustified(room, u' ', true) + u' ' + amount;
+    }
+
     ListBox& list_;
     QString longest_;
     int amounts_end_ = 0;
@@ -113,10 +135,7 @@ ListBox::ListBox(Window& window, const QString& name) : ControlOf(window, name)
     setUniformItemSizes(true);
     setHorizontalScrollMode(ScrollPerPixel);
     viewport()->setAttribute(Qt::WA_Hover);
-    connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* line) {
-        line->setSelected(true); // With Ctrl held, Qt unselects a line that was selected.
-        run(click_);
-    });
+    connect(this, &QListWidget::itemClicked, this, [this] { click_current(); });
     connect(this, &QListWidget::itemDoubleClicked, this, [this] { run(double_click_); });
 }
 
@@ -207,15 +226,27 @@ QString ListBox::text() const
     return selected.isEmpty() ? QString{} : selected.first()->text();
 }
 
+void ListBox::highlight(int key)
+{
+    int row = count() - 1;
+    while (row >= 0 && item(row)->data(Qt::UserRole) != key)
+        --row;
+    setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+}
+
 void ListBox::select(int key)
 {
-    for (int row = 0; row < count(); ++row) {
-        if (item(row)->data(Qt::UserRole) == key) {
-            setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
-            call(click_);
-            return;
-        }
-    }
+    highlight(key);
+    if (currentItem())
+        call(click_);
+}
+
+void ListBox::click_current()
+{
+    if (!currentItem())
+        return;
+    setCurrentRow(currentRow(), QItemSelectionModel::ClearAndSelect);
+    run(click_);
 }
 
 QSize ListBox::sizeHint() const
@@ -232,28 +263,27 @@ void ListBox::keyPressEvent(QKeyEvent* event)
     if (key == Qt::Key_Escape && anchor_) {
         run([this] { hide(); });
     } else if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
-        if (currentItem()) {
-            currentItem()->setSelected(true);
-            run(click_);
-        }
+        click_current();
     } else {
-        const auto before = selectedItems();
+        const int before = currentRow();
         QListWidget::keyPressEvent(event);
-        if (follows_selection_ && selectedItems() != before)
-            run(click_);
+        if (follows_selection_ && currentRow() != before)
+            click_current();
     }
 }
 
-void ListBox::mouseMoveEvent(QMouseEvent* event)
+QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex&,
+                                                              const QEvent*) const
 {
-    // Dragging would select another line without clicking it.
-    if (event->buttons() == Qt::NoButton)
-        QListWidget::mouseMoveEvent(event);
+    return QItemSelectionModel::NoUpdate;
 }
 
 void ListBox::showEvent(QShowEvent* event)
 {
+    if (anchor_ && !event->spontaneous())
+        clearSelection(); // It is shown for a new choice.
     lie_over_anchor();
+    report_news();
     QListWidget::showEvent(event);
 }
 

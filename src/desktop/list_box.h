@@ -1,4 +1,5 @@
-// A list of lines. A line is clicked with the mouse, or with Enter or the space bar.
+// A list of lines. A line is clicked with the mouse, or with Enter or the space bar, and only that
+// highlights it: the highlight is always the choice. The arrow keys move an outline.
 #pragma once
 
 #include "desktop/control.h"
@@ -27,11 +28,11 @@ public:
     ListBox& roomy();
     /// Call after fixed_pitch().
     ListBox& headings(std::vector<Heading> headings);
-    /// Each line ends in an amount, which is drawn flush to this column however short the line is.
+    /// Each line ends in an amount, which is drawn flush to this column however long the line is.
     ListBox& amounts_end_at(int column);
     /// Hidden, and outside the layout: when shown it lies over this control, until Esc or hide().
     ListBox& over(QWidget& anchor);
-    /// The arrow keys click too: for a list whose click only shows the line's details.
+    /// The arrow keys click too: for a list that stays on the page with its choice.
     ListBox& follows_selection();
     ListBox& on_click(Handler handler);
     ListBox& on_double_click(Handler handler);
@@ -41,6 +42,8 @@ public:
     /// The selected line's key; 0 when there is none.
     int key() const;
     QString text() const;
+    /// Selects the line with this key, or else none, and runs no handler.
+    void highlight(int key);
     /// Selects the line with this key, if there is one, and runs the click handler.
     void select(int key);
 
@@ -51,12 +54,14 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void click_current();
     void lie_over_anchor();
 
     Handler click_;

@@ -46,6 +46,9 @@ public:
                        focused ? accent
                        : open  ? edge
                                : rule);
+        } else if (element == PE_Frame && is_text_area(widget)) {
+            draw_panel(*painter, option->rect, option->palette.color(QPalette::Base),
+                       focused ? accent : edge);
         } else if (element != PE_FrameFocusRect || !widget || !widget->inherits("QPushButton")) {
             QProxyStyle::drawPrimitive(element, option, painter, widget);
         }
@@ -108,6 +111,15 @@ public:
         return QProxyStyle::subControlRect(control, option, part, widget);
     }
 
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override
+    {
+        // At a fractional scale the text's background would cover a frame one pixel wide.
+        if (metric == PM_DefaultFrameWidth && is_text_area(widget))
+            return 2;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* result) const override
     {
@@ -124,6 +136,11 @@ public:
     }
 
 private:
+    static bool is_text_area(const QWidget* widget)
+    {
+        return widget && widget->inherits("QPlainTextEdit");
+    }
+
     static bool has_frame(const QStyleOption* option)
     {
         const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);

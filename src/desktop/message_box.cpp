@@ -3,6 +3,7 @@
 #include "desktop/look.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -24,6 +25,28 @@ QPushButton* add_button(QMessageBox& box, Answer answer)
     return box.addButton("OK", QMessageBox::AcceptRole);
 }
 
+class KeyFilter : public QObject {
+public:
+    explicit KeyFilter(QMessageBox& box) : box_(box) { box.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto& key = static_cast<QKeyEvent&>(*event);
+        if (key.key() == Qt::Key_Escape) {
+            box_.reject(); // Qt would press the No button.
+            return true;
+        }
+        return !key.text().isEmpty() && key.text().front().isPrint() &&
+               !key.modifiers().testAnyFlags(Qt::AltModifier | Qt::ControlModifier);
+    }
+
+private:
+    QMessageBox& box_;
+};
+
 } // namespace
 
 Answer show_message(QWidget* parent, const QString& text, const QString& title,
@@ -36,15 +59,18 @@ Answer show_message(QWidget* parent, const QString& text, const QString& title,
     box.setIconPixmap(look::icon(answers.size() > 1 ? "question" : "notice")
                           .pixmap({36, 36}, box.devicePixelRatioF()));
 
-    QList<QAbstractButton*> buttons;
-    for (const Answer answer : answers)
-        buttons << add_button(box, answer);
-    box.setDefaultButton(static_cast<QPushButton*>(buttons.first()));
-    box.setEscapeButton(buttons.last());
+    KeyFilter keys{box};
+    Answer chosen = Answer::cancel;
+    for (const Answer answer : answers) {
+        QPushButton* button = add_button(box, answer);
+        button->installEventFilter(&keys);
+        QObject::connect(button, &QPushButton::clicked, [&chosen, answer] { chosen = answer; });
+        if (!box.defaultButton())
+            box.setDefaultButton(button);
+        box.setEscapeButton(button); // Without one, Qt ignores the close box.
+    }
     box.exec();
-
-    const qsizetype chosen = buttons.indexOf(box.clickedButton());
-    return std::data(answers)[chosen < 0 ? buttons.size() - 1 : chosen];
+    return chosen;
 }
 
 } // namespace torvela

@@ -11,7 +11,8 @@ namespace torvela {
 
 enum class Answer { ok, yes, no, cancel };
 
-/// The first answer is the default; the last is also what Esc and the close box give.
+/// The first answer is the default. Esc and the close box give Cancel, even where no button does.
+/// A key that types a character gives nothing: the user may still be typing for the page.
 Answer show_message(QWidget* parent, const QString& text, const QString& title,
                     std::initializer_list<Answer> answers);
 

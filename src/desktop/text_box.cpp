@@ -33,10 +33,16 @@ TextBox& TextBox::at_least(int count)
     return *this;
 }
 
-TextBox& TextBox::amount()
+TextBox& TextBox::figure()
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return chars(9);
+}
+
+TextBox& TextBox::amount()
+{
+    amount_ = true;
+    return figure();
 }
 
 TextBox& TextBox::bold()
@@ -78,7 +84,7 @@ TextBox& TextBox::free_text()
 
 TextBox& TextBox::upper_on_leave()
 {
-    return on_leave([this] { to_upper(); });
+    return on_edit([this] { to_upper(); });
 }
 
 TextBox& TextBox::on_change(Handler handler)
@@ -104,6 +110,9 @@ void TextBox::set_text(const QString& text)
     if (text == this->text())
         return;
     set_quietly(text);
+    settle_entry();
+    if (!isReadOnly())
+        report_news();
     if (!hasFocus())
         home(false); // A long text shows its beginning.
     call(change_);
@@ -118,6 +127,12 @@ void TextBox::set_quietly(const QString& text)
 void TextBox::to_upper()
 {
     set_text(upper_case(text()));
+}
+
+void TextBox::format_importo()
+{
+    if (const auto importo = Importo::leggi(text()))
+        set_importo(*importo);
 }
 
 void TextBox::set_back_colour(QColor colour)
@@ -144,6 +159,24 @@ void TextBox::typed()
     }
     if (text() != before)
         run(change_);
+}
+
+void TextBox::left()
+{
+    if (amount_ && !isReadOnly() && punto_fuori_posto(text())) {
+        focus();
+        selectAll();
+        esigi_punti_di_migliaia(text());
+    }
+    Control::left();
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event)
+{
+    const bool decimal_key =
+        event->key() == Qt::Key_Period && event->modifiers() & Qt::KeypadModifier;
+    QKeyEvent comma{QEvent::KeyPress, Qt::Key_Comma, Qt::NoModifier, ","};
+    QLineEdit::keyPressEvent(amount_ && decimal_key ? &comma : event);
 }
 
 void TextBox::mousePressEvent(QMouseEvent* event)
@@ -207,6 +240,8 @@ void TextArea::set_text(const QString& text)
     if (text == this->text())
         return;
     set_quietly(text);
+    if (!isReadOnly())
+        report_news();
     call(change_);
 }
 

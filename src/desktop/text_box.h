@@ -18,6 +18,9 @@ public:
     /// At least that wide, and more when there is room.
     TextBox& at_least(int count);
     /// Right-aligned, and as wide as an amount.
+    TextBox& figure();
+    /// A figure in euros. The keypad's decimal key types the comma, and the box cannot be left with
+    /// a dot that does not separate thousands.
     TextBox& amount();
     TextBox& bold();
     TextBox& locked(bool on = true);
@@ -29,7 +32,7 @@ public:
     TextBox& separator(QChar character);
     /// Takes any character, because the text goes into no table.
     TextBox& free_text();
-    /// Leaving turns the text to upper case.
+    /// Leaving turns what was typed to upper case.
     TextBox& upper_on_leave();
 
     TextBox& on_change(Handler handler);
@@ -44,16 +47,20 @@ public:
     void to_upper();
 
     /// Zero when the text is no amount; Importo::leggi(text()) tells the two apart.
-    Importo importo() const { return Importo::da(text()); }
+    Importo importo() const { return Importo::leggi(text()).value_or(Importo{}); }
     void set_importo(Importo importo) { set_text(importo.testo()); }
     /// Shows an amount as "1.234,50", and leaves any other text alone.
-    void format_importo() { set_text(formatta_importo(text())); }
+    void format_importo();
 
     /// An invalid colour gives back the usual one.
     void set_back_colour(QColor colour);
     void set_text_colour(QColor colour);
 
+    void left() override;
+
 protected:
+    QString entry() const override { return text(); }
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -69,6 +76,7 @@ private:
     std::optional<QChar> separator_ = u'*';
     QColor back_colour_;
     QString reported_; ///< the text as the change handler last knew it
+    bool amount_ = false;
     bool pressed_ = false;
 };
 

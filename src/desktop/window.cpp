@@ -2,6 +2,7 @@
 
 #include "common/refusal.h"
 #include "desktop/look.h"
+#include "desktop/notice.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -91,7 +92,8 @@ void Window::set_page(const Item& heading, const Item& body, const Items& button
     QLayout* content = buttons.empty() ? column({grow(body)}) : column({grow(body), row(buttons)});
     content->setSpacing(look::spacing + 2);
     content->setContentsMargins(look::margin, look::spacing + 2, look::margin, look::spacing + 2);
-    QLayout* page = column({*new HeadingBand{as_layout(heading)}, grow(content)});
+    heading_ = new HeadingBand{as_layout(heading)};
+    QLayout* page = column({*heading_, grow(content)});
     page->setSpacing(0);
     setLayout(page);
     focus_->start_at(set_tab_order(*this));
@@ -102,9 +104,20 @@ void Window::tell(const QString& text, const QString& title)
     message(text, title, {Answer::ok});
 }
 
+void Window::notify(const QString& text)
+{
+    delete notice_;
+    notice_ = new Notice{*heading_, text};
+}
+
 bool Window::confirm(const QString& text, const QString& title)
 {
-    return message(text, title, {Answer::yes, Answer::no}) == Answer::yes;
+    return decide(text, title) == Answer::yes;
+}
+
+Answer Window::decide(const QString& text, const QString& title)
+{
+    return message(text, title, {Answer::yes, Answer::no});
 }
 
 Answer Window::ask(const QString& text, const QString& title)

@@ -44,8 +44,12 @@ public:
 
     // Lines are joined by "\n". Without a title a message has the program's name.
     void tell(const QString& text, const QString& title = {});
-    /// Yes or No.
+    /// For a slip in mid-typing: takes no key, and lies over the heading until it is put away.
+    void notify(const QString& text);
+    /// Yes or No; Esc is No.
     bool confirm(const QString& text, const QString& title = {});
+    /// Yes or No, for when both do something that cannot be undone; Esc is Cancel.
+    Answer decide(const QString& text, const QString& title = {});
     /// Yes, No or Cancel.
     Answer ask(const QString& text, const QString& title = {});
 
@@ -54,6 +58,7 @@ public:
     bool run(const Handler& handler);
     bool in_handler() const { return handlers_running_ > 0; }
     Button* exit_control() const { return exit_; }
+    FocusWatch& focus_watch() const { return *focus_; }
 
     /// Not there yet while the constructor runs.
     Desktop& desktop() const { return *desktop_; }
@@ -105,6 +110,8 @@ private:
     State state_ = State::created;
     std::unique_ptr<FocusWatch> focus_ = std::make_unique<FocusWatch>(*this);
     Button* exit_ = nullptr;
+    QWidget* heading_ = nullptr;
+    QPointer<QWidget> notice_;
     int opening_width_ = 0;
     int handlers_running_ = 0;
     int messages_shown_ = 0;

@@ -185,6 +185,7 @@ void appartament::mostra(const Immobili& immobili, int numero_riga)
                          righe_del_proprietario.begin();
     posizione.locked().set_text(fin_qui > 0 ? QString::number(fin_qui) : QString{});
     riga.set_text(numero_riga > 0 ? QString::number(numero_riga) : QString{});
+    elenco.highlight(numero_riga);
     codice.set_text(mostrato.codice);
     via.mostra(immobili.vie.con_codice(mostrato.codice_via).nome);
     dati.mostra(mostrato);

@@ -10,7 +10,7 @@ CampoVia::CampoVia(Window& finestra, const Archivio& archivio)
     : archivio_(archivio), casella_(finestra.text_box("Text2")),
       scelta_(finestra.combo_box("Combo3").hidden())
 {
-    casella_.on_leave([this] { completa(); });
+    casella_.on_edit([this] { completa(); });
     scelta_.on_leave([this] { scegli(); }).on_click([this] { scegli(); });
     scelta_.fill(nomi_delle_vie(carica_vie(archivio)));
 }

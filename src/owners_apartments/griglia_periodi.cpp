@@ -36,8 +36,11 @@ void GrigliaPeriodi::collega(RigaPeriodo& riga)
 {
     riga.spunta.on_click([this, &riga] { cambiata_spunta(riga); });
     riga.dal.on_click([&riga] { riga.inizia_modifica(); });
-    if (riga.indice > 0) // The season's opening day moves on its own.
-        riga.dal.on_change([this, &riga] { adegua(adegua_data, riga); });
+    riga.dal.on_change([this, &riga] {
+        // Picked from the calendar, the season's opening day moves on its own.
+        if (riga.indice > 0 || !riga.dal.from_calendar())
+            adegua(adegua_data, riga);
+    });
     riga.al.on_click([this, &riga] {
         adegua(adegua_dataf, riga);
         riga.inizia_modifica();

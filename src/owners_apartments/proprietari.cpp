@@ -32,11 +32,11 @@ PROPRIETARI::PROPRIETARI(const Contesto& contesto)
     inseriti.set_text_colour(look::alarm);
     numero_riga.setEnabled(false);
 
-    nominativo.on_leave([this] { controlla_nominativo(); });
-    codice_fiscale.on_leave([this] {
-        if (!codice_fiscale.isReadOnly() && !codice_fiscale.empty())
-            verifica_codice_fiscale(*this, codice_fiscale);
+    nominativo.on_edit([this] { controlla_nominativo(); }).on_leave([this] {
+        if (!nominativo.empty())
+            pulsante_salva.setEnabled(true);
     });
+    verifica_codice_fiscale(codice_fiscale);
     scelta.on_leave([this] { scegli(); }).on_click([this] { scegli(); });
     scorrimento.on_change([this] { vedi_scheda_proprietario(scorrimento.value()); });
     for (Option* opzione : {&a_provvigione, &a_contratto}) {
@@ -123,6 +123,7 @@ void PROPRIETARI::vedi_scheda_proprietario(int numero)
     riga = numero;
     numero_riga.set_text(QString::number(riga));
     caselle.mostra(proprietario);
+    campi_citta.chiudi_elenco();
     rapporti.clear();
     if (proprietario.rapporto == rapporto::provvigione)
         a_provvigione.select();
@@ -136,6 +137,7 @@ void PROPRIETARI::svuota()
     riga = 0;
     numero_riga.clear();
     caselle.mostra({});
+    campi_citta.chiudi_elenco();
     rapporti.clear();
     mostra_scorrimento(false);
     if (modo == Modo::nuovo) {
@@ -203,10 +205,8 @@ void PROPRIETARI::controlla_nominativo()
     const auto omonimo = [&](const Proprietario& uno) {
         return stesso_nome(uno.nominativo, nominativo.text());
     };
-    if (omonimo(proprietari[riga]) || proprietari.trova(omonimo) == 0) {
-        pulsante_salva.setEnabled(true);
+    if (omonimo(proprietari[riga]) || proprietari.trova(omonimo) == 0)
         return;
-    }
     tell("IL NOMINATIVO E' GIA' INSERITO ", titolo_avvisi);
     nominativo.clear();
 }
@@ -219,6 +219,7 @@ void PROPRIETARI::salva()
         throw Refusal{"NON E' STATO REGISTRATO NULLA: PREMI NUOVO PROPRIETARIO, OPPURE SCEGLI "
                       "PRIMA QUELLO DA MODIFICARE",
                       titolo_avvisi};
+    campi_citta.esigi_scelta();
 
     Proprietario proprietario = caselle.leggi();
     if (a_provvigione.isChecked())

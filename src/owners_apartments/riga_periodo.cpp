@@ -10,14 +10,6 @@ QString nome(const char* famiglia, int numero)
     return famiglia + QString::number(numero);
 }
 
-/// A period's dates must be read even while they cannot be changed; a vacant row's may fade.
-void tieni_leggibile(QWidget& data, bool leggibile)
-{
-    QPalette colori = data.palette();
-    colori.setColor(QPalette::Disabled, QPalette::Text, leggibile ? look::ink : look::edge);
-    data.setPalette(colori);
-}
-
 } // namespace
 
 RigaPeriodo::RigaPeriodo(Window& finestra, int indice)
@@ -116,8 +108,9 @@ void RigaPeriodo::imposta_aperta(bool aperta)
     aperta_ = aperta; // First: a tick that agrees with it is not taken for the clerk's.
     spunta.set_checked(aperta);
     abilita_date(true);
+    // A period's dates must be read even while they cannot be changed; a vacant row's may fade.
     for (DatePicker* data : {&dal, &al})
-        tieni_leggibile(*data, aperta || registrato_);
+        data->set_disabled_colour(aperta || registrato_ ? look::ink : look::edge);
     prezzo.setEnabled(aperta);
     stato.setEnabled(aperta);
     blocca_prezzo(true);

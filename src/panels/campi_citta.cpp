@@ -1,5 +1,7 @@
 #include "panels/campi_citta.h"
 
+#include "common/refusal.h"
+
 namespace torvela {
 namespace {
 
@@ -15,22 +17,23 @@ CampiCitta::CampiCitta(const Archivio& archivio, Forma forma, TextBox& citta, Te
     : archivio_(archivio), forma_(forma), citta_(citta), cap_(cap), provincia_(provincia),
       elenco_(elenco)
 {
-    citta_.on_leave([this] { lasciata_citta(); });
-    cap_.on_leave([this] { lasciato_cap(); });
+    citta_.on_edit([this] { lasciata_citta(); });
+    cap_.on_edit([this] { lasciato_cap(); });
     elenco_.fixed_pitch().fits(38, 6).over(citta_).on_click([this] { scegli(); });
 }
 
-/// Looking a whole address up again would empty it, or swap a foreign town for an Italian one.
-bool CampiCitta::solo_attraversata(TextBox& casella) const
+void CampiCitta::esigi_scelta() const
 {
-    const bool digitata = casella.isModified();
-    casella.setModified(false);
-    return casella.isReadOnly() || (!digitata && !citta_.empty() && !cap_.empty());
+    if (!elenco_.isVisible())
+        return;
+    elenco_.focus();
+    throw Refusal{
+        "NON E' STATO REGISTRATO NULLA: SCEGLI LA CITTA' DALL'ELENCO, OPPURE CHIUDILO CON ESC"};
 }
 
 void CampiCitta::lasciata_citta()
 {
-    if (solo_attraversata(citta_) || citta_.empty())
+    if (citta_.empty())
         return;
     citta_.to_upper();
     // A large town has many postcodes: the one already typed must not give way to its first.
@@ -40,8 +43,6 @@ void CampiCitta::lasciata_citta()
 
 void CampiCitta::lasciato_cap()
 {
-    if (solo_attraversata(cap_))
-        return;
     if (forma_ != Forma::registro)
         citta_.clear();
     if (cap_.empty())

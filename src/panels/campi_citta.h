@@ -6,9 +6,8 @@
 
 namespace torvela {
 
-/// Takes over the leave handlers of the town and postcode boxes, and the whole pick list, which
-/// needs no place in the layout. Locked boxes are left alone, and so are a town and its postcode
-/// that the clerk only passes through.
+/// Takes over the edit handlers of the town and postcode boxes, and the whole pick list, which
+/// needs no place in the layout.
 class CampiCitta {
 public:
     enum class Forma {
@@ -21,8 +20,12 @@ public:
                TextBox* provincia, ListBox& elenco);
     CampiCitta(const CampiCitta&) = delete;
 
+    /// Call before storing the address: refuses while the list waits for its pick.
+    void esigi_scelta() const;
+    /// Call when the boxes turn to another record.
+    void chiudi_elenco() { elenco_.hide(); }
+
 private:
-    bool solo_attraversata(TextBox& casella) const;
     void lasciata_citta();
     void lasciato_cap();
     void cerca(const QString& chiave);

@@ -1,17 +1,19 @@
 #include "panels/codice_fiscale.h"
 
+#include "common/refusal.h"
 #include "store/controlli.h"
 
 namespace torvela {
 
-bool verifica_codice_fiscale(Window& finestra, TextBox& casella)
+void verifica_codice_fiscale(TextBox& casella)
 {
-    casella.to_upper();
-    if (controlla_codice_fiscale(casella.text()))
-        return true;
-    finestra.tell("CODICE FISCALE NON VALIDO", "CONTROLLO CODICE FISCALE");
-    casella.clear();
-    return false;
+    casella.on_edit([&casella] {
+        casella.to_upper();
+        if (casella.empty() || controlla_codice_fiscale(casella.text()))
+            return;
+        casella.clear();
+        throw Refusal{"CODICE FISCALE NON VALIDO", "CONTROLLO CODICE FISCALE"};
+    });
 }
 
 } // namespace torvela

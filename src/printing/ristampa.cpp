@@ -26,8 +26,11 @@ Ristampa::Ristampa(Window& finestra, const Contesto& contesto, Sede sede)
     });
     nomi_.on_click([this] { scegli_cliente(); });
     elenco_.on_click([this] { scegli_prenotazione(elenco_.key()); });
-    if (sede_ == Sede::menu_stampe)
-        numero_.on_change([this] { stampa_.show(); });
+    numero_.on_change([this] {
+        elenco_.highlight(prenotazione_indicata(prenotazioni_, numero_.text()));
+        if (sede_ == Sede::menu_stampe)
+            stampa_.show();
+    });
     stampa_.on_click([this] { scelta_prenotazione(); });
     mostra_ricerca();
 }

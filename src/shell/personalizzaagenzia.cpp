@@ -20,8 +20,8 @@ PersonalizzaAgenzia::PersonalizzaAgenzia(const Contesto& contesto)
 
     for (Option* intestatario : intestatari)
         intestatario->on_click([this] { altro_intestatario.locked(!intestatari[2]->isChecked()); });
-    iban.on_leave([this] { controlla_iban_digitato(); });
-    codice_accesso.on_leave([this] { controlla_codice_accesso(); });
+    iban.on_edit([this] { controlla_iban_digitato(); });
+    codice_accesso.on_edit([this] { controlla_codice_accesso(); });
     mostra_codice.on_click([this] {
         codice_accesso.masked(!mostra_codice.is_on());
         invito_codice.set_text(mostra_codice.is_on() ? "Nascondi Carattere" : "Mostra Carattere");
@@ -123,7 +123,7 @@ void PersonalizzaAgenzia::carica()
     agenzia = carica_agenzia(contesto.archivio);
     campi_agenzia.mostra(agenzia);
     for (TextBox* cifra : importi)
-        cifra->format_importo();
+        cifra->set_text(formatta_importo(cifra->text()));
 
     const int intestatario =
         agenzia.intestatario_assegno.isEmpty() ? 1 : numero(agenzia.intestatario_assegno);
@@ -182,6 +182,7 @@ void PersonalizzaAgenzia::salva()
         return;
     }
     controlla_numeri();
+    campi_citta.esigi_scelta();
 
     agenzia = campi_agenzia.leggi(agenzia);
     if (assegno.checkedButton())

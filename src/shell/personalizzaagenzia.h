@@ -41,9 +41,9 @@ private:
                            nullptr,           list_box("List1")};
 
     TextBox& diritti = importo("Text8", &Agenzia::diritti);
-    TextBox& perc_affitti = casella("Text9", &Agenzia::perc_affitti).amount();
-    TextBox& perc_iva = casella("Text10", &Agenzia::perc_iva).amount();
-    TextBox& perc_cauzione = casella("Text21", &Agenzia::perc_cauzione).amount();
+    TextBox& perc_affitti = casella("Text9", &Agenzia::perc_affitti).figure();
+    TextBox& perc_iva = casella("Text10", &Agenzia::perc_iva).figure();
+    TextBox& perc_cauzione = casella("Text21", &Agenzia::perc_cauzione).figure();
 
     OptionGroup& iva = option_group();
     Option& con_iva = option("Option4", "Si", iva);

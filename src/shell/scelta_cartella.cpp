@@ -38,11 +38,11 @@ public:
     {
         setItemDelegateForColumn(0, new Rientri{*this});
         setAccessibleName("CARTELLE");
-        fits(24, 8).on_double_click(apri_);
+        fits(24, 8).follows_selection().on_double_click(apri_);
     }
 
     QString aperta() const { return cartelle_[livello_]; }
-    QString indicata() const { return cartelle_.value(currentRow(), aperta()); }
+    QString indicata() const { return cartelle_.value(key() - 1, aperta()); }
 
     void mostra(const QString& cartella)
     {
@@ -109,6 +109,7 @@ SceltaCartella::SceltaCartella(Window& finestra, Handler al_cambio)
     unita_.setAccessibleName("UNITA'");
     unita_.fill(numbered(radici_));
     unita_.on_click([this] { vai(radici_[unita_.key() - 1]); });
+    albero_.on_click(al_cambio_);
     mostra(QDir::currentPath());
 }
 
@@ -119,7 +120,7 @@ Item SceltaCartella::pagina() const
 
 QString SceltaCartella::percorso() const
 {
-    return con_separatore(albero_.aperta());
+    return con_separatore(albero_.indicata());
 }
 
 void SceltaCartella::vai(const QString& cartella)
@@ -127,8 +128,7 @@ void SceltaCartella::vai(const QString& cartella)
     const QFileInfo meta{cartella};
     const bool leggibile = meta.isDir() && meta.isReadable();
     mostra(leggibile ? cartella : albero_.aperta());
-    if (leggibile)
-        al_cambio_();
+    al_cambio_();
 }
 
 void SceltaCartella::mostra(const QString& cartella)

@@ -5,15 +5,16 @@
 
 namespace torvela {
 
-/// Starts at the program's current folder. A folder is opened with a double click or with Enter.
+/// Starts at the program's current folder. A click chooses a folder; a double click or Enter also
+/// opens it.
 class SceltaCartella {
 public:
-    /// `al_cambio` runs whenever the user opens a folder or chooses a drive.
+    /// `al_cambio` runs whenever the user chooses a folder or a drive.
     SceltaCartella(Window& finestra, Handler al_cambio);
     SceltaCartella(const SceltaCartella&) = delete;
 
     Item pagina() const;
-    /// The open folder, with a separator at its end.
+    /// The highlighted folder, with a separator at its end.
     QString percorso() const;
 
 private:

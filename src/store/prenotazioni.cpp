@@ -25,6 +25,8 @@ void controlla_importi(const Prenotazione& prenotazione)
             throw Refusal{
                 "DIRITTI, PULIZIA E CAUZIONE DEVONO ESSERE IMPORTI OPPURE ND: CORREGGILI"};
     }
+    esigi_punti_di_migliaia(prenotazione.consumi);
+    esigi_punti_di_migliaia(prenotazione.costo_energia);
 }
 
 /// One step in the life of one stored booking: a transaction, and the booking as it changes.

@@ -39,8 +39,11 @@ TEST_F(RegistroClientiTest, ANewClientIsAppendedAndAnotherChangedInItsOwnRow)
     EXPECT_TRUE(giallo());
     clerk.enter("Text1", "rossi mario");
     clerk.enter("Text2", "via alta 3");
-    clerk.enter("Text3", "11020");
+    clerk.type("Text3", "11020");
+    clerk.click("SALVACLI");
     clerk.look_at("insnomi-nuovo");
+    clerk.click("SALVACLI");
+    EXPECT_THAT(clerk.said(), ElementsAre(HasText("SCEGLI LA CITTA'")));
     clerk.pick("List1", "ANTEY");
     clerk.enter("Text5", "0166 int. 2");
     clerk.enter("Text7", "01234567897");
@@ -93,6 +96,7 @@ TEST_F(RegistroClientiTest, BrowsingAltersNothing)
     clerk.click("CESTO");
 
     clerk.scroll("HScroll1", 3);
+    clerk.click("MODICLI");
     for (const char* casella : {"Text1", "Text2", "Text3", "Text4", "Text7", "Text11"})
         clerk.click(casella);
     clerk.click("SALVACLI");

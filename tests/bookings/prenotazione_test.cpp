@@ -190,6 +190,10 @@ TEST_F(PaginaPrenotazioneTest, AFailedSaveKeepsThePageOnLeavingAndOnClearing)
         EXPECT_EQ(clerk.text("Text8"), "VERDI ANNA");
     }
 
+    clerk.will_answer({Answer::cancel, Answer::cancel});
+    clerk.click("ESCI");
+    EXPECT_THAT(clerk.messages(), ElementsAre(non_registrata, non_registrata));
+    EXPECT_EQ(clerk.text("Text8"), "VERDI ANNA");
     clerk.will_answer({Answer::cancel, Answer::no});
     clerk.click("ESCI");
     EXPECT_THAT(clerk.messages(), ElementsAre(non_registrata, non_registrata));
@@ -343,8 +347,18 @@ TEST_F(PaginaPrenotazioneTest, TheAmountsFollowTheRentAndTheClicks)
     const auto importi = [this] { return testi({"Text15", "Text16", "Text29"}).join(u' '); };
     scegli_periodo();
     EXPECT_EQ(importi(), "1.200,00 396,00 150,00");
-    clerk.enter("Text15", "1900");
+    clerk.enter("Text16", "0");
+    clerk.click("Text15");
+    clerk.press(Qt::Key_Tab);
+    EXPECT_EQ(importi(), "1.200,00 0 150,00");
+    clerk.type("Text15", "1900");
+    clerk.click("SALVA"); // Not with a deposit that the clerk has yet to see.
     EXPECT_EQ(importi(), "1.900,00 627,00 190,00");
+    clerk.type("Text33", "0.25");
+    clerk.will_answer({Answer::yes});
+    clerk.click("ESCI");
+    EXPECT_THAT(clerk.said(), ElementsAre(HasText("0.25"), non_registrata.text, HasText("0.25")));
+    EXPECT_THAT(righe("prenotazioni2026.dat"), IsEmpty());
     clerk.enter("Text15", "mille");
     EXPECT_THAT(clerk.said(), ElementsAre(HasText("DEVE ESSERE UN IMPORTO")));
     clerk.enter("Text16", "0");
@@ -402,6 +416,17 @@ TEST_F(PaginaPrenotazioneTest, DatesChangedByHandStayWithinTheFreePeriods)
     clerk.click("SALVA");
     EXPECT_THAT(clerk.said(), ElementsAre(HasText("FINISCE PRIMA"), HasText("GIA' AFFITTATE")));
     EXPECT_EQ(fotografia(), prima);
+}
+
+TEST_F(PaginaPrenotazioneTest, ThePeriodHighlightedIsBookedWithTheDateTyped)
+{
+    scegli_periodo();
+    clerk.press(Qt::Key_Down);
+    clerk.double_click("Text6");
+    clerk.keys("10/08/2026");
+    clerk.click("SALVA");
+    EXPECT_THAT(righe("prenotazioni2026.dat"),
+                ElementsAre(HasText("*15/07/2026*10/08/2026*2.000,00*")));
 }
 
 TEST_F(PaginaPrenotazioneTest, ThePickerHandsBackThePeriodThatItShows)

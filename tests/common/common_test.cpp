@@ -31,6 +31,16 @@ TEST(Importo, ReadsAndWritesTheItalianForm)
     }
 }
 
+TEST(Importo, ATypedDotOnlySeparatesThousandsButAStoredOneIsDropped)
+{
+    for (const QString testo : {"45.50", "0.25", "0.250", "1.2.3", "1050.", ".500", "1234.567"}) {
+        EXPECT_FALSE(Importo::leggi(testo)) << testo;
+        EXPECT_EQ(Importo::da(testo), Importo::leggi(QString{testo}.remove(u'.'))) << testo;
+    }
+    EXPECT_EQ(Importo::leggi(u"1.050"), Importo::euro(1050));
+    EXPECT_EQ(Importo::leggi(u" -1.234.567,8 "), Importo::centesimi(-123456780));
+}
+
 TEST(Importo, PayingWhatIsShownLeavesZeroEvenWithHalfACent)
 {
     const Importo affitti = Importo::da(u"100,05");

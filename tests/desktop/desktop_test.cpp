@@ -1,6 +1,8 @@
 #include "support/clerk.h"
 
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 #include <utility>
 
@@ -111,6 +113,107 @@ TEST_F(DesktopTest, AMessageOnLeavingMovesTheFocusButDropsTheClick)
     EXPECT_THAT(events(), ElementsAre("action"));
 }
 
+TEST_F(DesktopTest, OnlyAChangeByTheUserIsAnEdit)
+{
+    bench.second.on_edit(bench.note("edit")).set_text("A");
+    bench.combo.on_edit(bench.note("edit combo")).on_leave({}).on_click({});
+    clerk.click("second");
+    clerk.keys("x");
+    clerk.press(Qt::Key_Backspace);
+    clerk.pick("combo", "ROSSI");
+    clerk.click("second");
+    EXPECT_THAT(events(), ElementsAre("leave first"));
+
+    clerk.enter("second", "B");
+    clerk.enter("combo", "ROMA");
+    clerk.click("second");
+    clerk.press(Qt::Key_Tab);
+    EXPECT_THAT(events(), ElementsAre("edit", "edit combo"));
+}
+
+TEST_F(DesktopTest, AButtonDoesNotActOnWhatLeavingHasJustPutOnThePage)
+{
+    bench.list.over(bench.notes);
+    const std::pair<Handler, bool> cases[] = {
+        {[this] { bench.first.to_upper(); }, true},
+        {[this] { bench.second.set_text("1"); }, false},
+        {[this] { bench.second.set_text("1"); }, true},
+        {[this] { bench.second.locked().set_text("2"); }, true},
+        {[this] { bench.notes.set_text("3"); }, false},
+        {[this] { bench.list.show(); }, false}};
+    for (const auto& [on_leave, acts] : cases) {
+        bench.first.on_leave(on_leave);
+        clerk.type("first", "a");
+        clerk.click("action");
+        EXPECT_EQ(events().contains("action"), acts);
+    }
+
+    bench.list.hide();
+    bench.first.on_leave([this] { bench.notes.clear(); });
+    clerk.click("first");
+    clerk.click("exit");
+    EXPECT_EQ(clerk.front_name(), "home");
+}
+
+TEST_F(DesktopTest, AnAmountTakesTheKeypadsDecimalKeyAsItsCommaAndNoStrayDot)
+{
+    bench.first.amount().on_change({});
+    clerk.type("first", "80");
+    QTest::sendKeyEvent(QTest::Click, bench.windowHandle(), Qt::Key_Period, ".",
+                        Qt::KeypadModifier);
+    clerk.keys("50");
+    EXPECT_EQ(bench.first.importo(), Importo::centesimi(8050));
+
+    clerk.type("first", "80.50");
+    clerk.click("action");
+    EXPECT_THAT(clerk.said(), ElementsAre(HasText("\"80.50\" NON E' UN IMPORTO")));
+    EXPECT_TRUE(bench.first.importo().zero());
+    EXPECT_THAT(events(), IsEmpty());
+
+    clerk.keys("1.050");
+    clerk.click("action");
+    EXPECT_THAT(events(), ElementsAre("leave first", "action"));
+    EXPECT_EQ(bench.first.importo(), Importo::euro(1050));
+}
+
+TEST_F(DesktopTest, AListsHighlightIsItsChoice)
+{
+    clerk.pick("list", "A-1");
+    clerk.press(Qt::Key_Down);
+    const QPoint second_line = bench.list.visualItemRect(bench.list.item(1)).center();
+    QTest::mouseClick(bench.list.viewport(), Qt::RightButton, {}, second_line);
+    EXPECT_EQ(bench.list.key(), 7);
+    clerk.press(Qt::Key_Return);
+    EXPECT_EQ(bench.list.key(), 1000);
+
+    bench.list.follows_selection();
+    clerk.press(Qt::Key_Up);
+    EXPECT_EQ(bench.list.key(), 7);
+    EXPECT_EQ(events().count("click list"), 3);
+}
+
+TEST_F(DesktopTest, TypingOnAnswersNoMessageAndEscIsNeverNo)
+{
+    qApp->removeEventFilter(&clerk);
+    const auto answer_to = [this](const Handler& last_action) {
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            QTest::keyClicks(box->focusWidget(), "a ns ");
+            QTest::qWait(150); // A button pressed by its letter takes this long.
+            ASSERT_TRUE(box->isVisible());
+            last_action();
+        });
+        return bench.decide("?");
+    };
+    const auto key = [](Qt::Key which) {
+        return
+            [which] { QTest::keyClick(QApplication::activeModalWidget()->focusWidget(), which); };
+    };
+    EXPECT_EQ(answer_to(key(Qt::Key_Return)), Answer::yes);
+    EXPECT_EQ(answer_to(key(Qt::Key_Escape)), Answer::cancel);
+    EXPECT_EQ(answer_to([] { QApplication::activeModalWidget()->close(); }), Answer::cancel);
+}
+
 TEST_F(DesktopTest, KeepingTheFocusBarsEveryButtonButTheExit)
 {
     bench.first.on_leave([this] {
@@ -178,19 +281,25 @@ TEST_F(DesktopTest, APickerReportsItsClickAndThenTheDateSettledOn)
 
     clerk.press(Qt::Key_Tab);
     clerk.press(Qt::Key_Backtab, Qt::ShiftModifier);
-    clerk.keys("15/09/2026");
+    clerk.keys("15/10/2026");
+    EXPECT_THAT(events(), IsEmpty()) << "a typed date counts when it is left or entered";
     clerk.click("action");
     EXPECT_THAT(events(), ElementsAre("click date", "change date", "action"));
-    EXPECT_EQ(bench.date.date(), QDate(2026, 9, 15));
+    EXPECT_EQ(bench.date.date(), QDate(2026, 10, 15));
+
+    bench.date.focus();
+    clerk.keys("3108\n");
+    EXPECT_THAT(events(), ElementsAre("click date", "change date"));
+    EXPECT_EQ(bench.date.date(), QDate(2026, 8, 31));
 }
 
 TEST_F(DesktopTest, ADayTypedIsNotCutToTheMonthShownBefore)
 {
     const std::pair<QString, QDate> cases[] = {
-        {"3110", {2026, 10, 31}},    {"30/06/2026", {2026, 6, 30}},
-        {"31072027", {2027, 7, 31}}, {"29/02/2028", {2028, 2, 29}},
-        {"3/4/2026", {2026, 4, 3}},  {"5/11", {2026, 11, 5}},
-        {"3106", {2026, 6, 30}},     {"2", {2026, 2, 2}}};
+        {"3110", {2026, 10, 31}},      {"30/06/2026", {2026, 6, 30}}, {"31072027", {2027, 7, 31}},
+        {"29/02/2028", {2028, 2, 29}}, {"3/4/2026", {2026, 4, 3}},    {"5/11", {2026, 11, 5}},
+        {"3106", {2026, 6, 30}},       {"2", {2026, 2, 2}},           {"5/1", {2026, 1, 5}},
+        {"10/08/0026", {2026, 8, 10}}, {"31/08/27", {2027, 8, 31}},   {"10/08/202", {2026, 8, 10}}};
     for (const auto& [typed, expected] : cases) {
         bench.date.set_date({2026, 2, 1});
         bench.date.focus();
@@ -231,13 +340,15 @@ TEST_F(DesktopTest, TypingInADropDownPicksNothingUntilConfirmed)
 TEST_F(DesktopTest, BoxesRefuseWhatTheirFileCannotHold)
 {
     for (const QString box : {"first", "combo", "notes"}) {
-        clerk.type(box, "a*è,Ł€");
-        EXPECT_EQ(clerk.text(box), "aè,€");
-        EXPECT_THAT(clerk.said(), ElementsAre(HasText("*"), HasText("Ł")));
+        clerk.type(box, "a*è,Ł €");
+        EXPECT_EQ(clerk.text(box), "aè, €");
+        EXPECT_THAT(clerk.text("notice"), HasText("Ł"));
+        clerk.click("notice_ok");
     }
-    clerk.type("second", "a*,");
-    EXPECT_EQ(clerk.text("second"), "a*");
-    EXPECT_THAT(clerk.said(), ElementsAre(HasText(",")));
+    clerk.enter("second", "a*, b");
+    EXPECT_EQ(clerk.text("second"), "a* b");
+    EXPECT_THAT(clerk.text("notice"), HasText(" , "));
+    EXPECT_TRUE(clerk.visible("notice"));
 }
 
 TEST_F(DesktopTest, ClosingIsTheExitButtonUnlessDisabled)
@@ -253,7 +364,7 @@ TEST_F(DesktopTest, ClosingIsTheExitButtonUnlessDisabled)
     EXPECT_EQ(clerk.window("bench"), nullptr);
 }
 
-TEST_F(DesktopTest, ADoubleClickDoesNotFallThroughToWhatItsFirstHalfUncovers)
+TEST_F(DesktopTest, ADoubleClickActsOnceAndDoesNotFallThroughToWhatItUncovers)
 {
     // Each half goes to the window then at the front. Qt Test would keep them apart in time.
     const auto click_twice = [this](const QWidget& control) {
@@ -274,7 +385,9 @@ TEST_F(DesktopTest, ADoubleClickDoesNotFallThroughToWhatItsFirstHalfUncovers)
     EXPECT_THAT(events(), IsEmpty());
 
     click_twice(bench.action);
-    EXPECT_THAT(events(), ElementsAre("action", "action")) << "what stays takes both halves";
+    EXPECT_THAT(events(), ElementsAre("action"));
+    click_twice(bench.action.stepping());
+    EXPECT_THAT(events(), ElementsAre("action", "action"));
 
     home.setGeometry(bench.geometry());
     click_twice(bench.exit);

@@ -170,6 +170,10 @@ TEST_F(CalendarioTest, AFirstDayTypedCascadesFromItsOwnRow)
     clerk.click(spunta(3));
     clerk.pick_date(dal(1), giorno(3, 6));
     EXPECT_EQ(riga(1), "03/06 15/06  LIB");
+    clerk.press(Qt::Key_Tab);
+    clerk.press(Qt::Key_Backtab);
+    digita_e_avanza("0506");
+    EXPECT_EQ(riga(1), "05/06 06/06  LIB");
     EXPECT_EQ(riga(2), "16/06 30/06 600,00 LIB");
 }
 

@@ -40,9 +40,7 @@ QWindow* keyboard_window(const Window& front)
 
 QMessageBox::ButtonRole role_of(Answer answer)
 {
-    return answer == Answer::yes  ? QMessageBox::YesRole
-           : answer == Answer::no ? QMessageBox::NoRole
-                                  : QMessageBox::RejectRole;
+    return answer == Answer::yes ? QMessageBox::YesRole : QMessageBox::NoRole;
 }
 
 } // namespace
@@ -289,6 +287,9 @@ void Clerk::answer(QMessageBox& box)
     QAbstractButton* chosen = box.escapeButton();
     if (box.buttons().size() > 1 && answers_.empty()) {
         ADD_FAILURE() << "no answer for: " << box.text();
+    } else if (box.buttons().size() > 1 && answers_.front() == Answer::cancel) {
+        answers_.pop_front();
+        return QTest::keyClick(&box, Qt::Key_Escape);
     } else if (box.buttons().size() > 1) {
         for (QAbstractButton* button : box.buttons()) {
             if (box.buttonRole(button) == role_of(answers_.front()))

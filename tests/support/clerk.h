@@ -55,7 +55,7 @@ public:
     /// Through the window manager.
     void close_window();
 
-    /// The answers to the next questions. Notices are dismissed without one.
+    /// The answers to the next questions; Cancel is Esc. Notices are dismissed without one.
     void will_answer(std::initializer_list<Answer> answers);
     /// The messages shown since the last call.
     std::vector<Message> messages();

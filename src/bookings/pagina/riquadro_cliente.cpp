@@ -15,10 +15,12 @@ RiquadroCliente::RiquadroCliente(Window& pagina, const Archivio& archivio, Handl
     nome_.on_leave([this] { lasciato_nome(); });
     successivo_.on_click([this] { sfoglia(Verso::avanti); });
     precedente_.on_click([this] { sfoglia(Verso::indietro); });
-    codice_fiscale_.on_click([this] { cf_verificato_ = false; })
-        .on_change([this] { cambiato_codice_fiscale(); })
-        .on_leave([this] { lasciato_codice_fiscale(); });
-    cap_.on_click([this] { elenco_citta_.hide(); });
+    verifica_codice_fiscale(codice_fiscale_);
+    codice_fiscale_.on_leave([this] {
+        if (codice_fiscale_.empty())
+            avvisa("IL CODICE FISCALE E' OBLIGATORIO !! ");
+    });
+    cap_.on_click([this] { campi_citta_.chiudi_elenco(); });
     telefono_.on_change([this] {
         if (telefono_.empty() && !senza_avvisi_)
             avvisa("IL NUMERO TELEFONICO E' OBLIGATORIO !! ");
@@ -65,7 +67,6 @@ void RiquadroCliente::pulisci()
     mostra_senza_avvisi({});
     prefisso_cercato_.clear();
     riga_ = riga_nuova;
-    cf_verificato_ = false;
     precedente_.hide();
     successivo_.hide();
 }
@@ -82,7 +83,7 @@ void RiquadroCliente::avvisa(const QString& testo)
 
 void RiquadroCliente::mostra(const Cliente& cliente)
 {
-    elenco_citta_.hide();
+    campi_citta_.chiudi_elenco();
     campi_.mostra(cliente);
 }
 
@@ -101,7 +102,6 @@ bool RiquadroCliente::mostra_il_registrato(const Clienti& clienti) const
 
 void RiquadroCliente::lasciato_nome()
 {
-    nome_.to_upper();
     if (bloccato()) {
         if (!nome_.empty())
             avvisa("NON E' STATO SCELTO NESSUN APPARTAMENTO... ");
@@ -153,28 +153,8 @@ void RiquadroCliente::sfoglia(Verso verso)
     }
 }
 
-void RiquadroCliente::cambiato_codice_fiscale()
-{
-    if (senza_avvisi_)
-        return;
-    cf_verificato_ = false;
-    cf_digitato_ |= codice_fiscale_.text().size() > 15;
-}
-
-void RiquadroCliente::lasciato_codice_fiscale()
-{
-    if (cf_verificato_)
-        return;
-    codice_fiscale_.to_upper();
-    if (cf_digitato_)
-        cf_verificato_ = verifica_codice_fiscale(pagina_, codice_fiscale_);
-    else
-        avvisa("IL CODICE FISCALE E' OBLIGATORIO !! ");
-}
-
 void RiquadroCliente::lasciata_provincia()
 {
-    provincia_.to_upper();
     const std::array obbligatori{&nome_, &codice_fiscale_, &telefono_};
     if (std::ranges::none_of(obbligatori, &TextBox::empty))
         conferma_.show();
@@ -185,6 +165,7 @@ void RiquadroCliente::lasciata_provincia()
 /// False when the clerk would rather not register a new client.
 bool RiquadroCliente::registra()
 {
+    campi_citta_.esigi_scelta();
     if (riga_ == riga_nuova) {
         if (!pagina_.confirm("TRATTASI DI NUOVO CLIENTE ? - VUOI REGISTRARLO ?",
                              "REGISTRO CLIENTI"))

@@ -34,8 +34,6 @@ private:
     void lasciato_nome();
     void cerca(const Clienti& clienti);
     void sfoglia(Verso verso);
-    void cambiato_codice_fiscale();
-    void lasciato_codice_fiscale();
     void lasciata_provincia();
     bool registra();
 
@@ -44,18 +42,16 @@ private:
     QString prefisso_cercato_;
     int riga_ = riga_nuova;
     bool senza_avvisi_ = false;
-    bool cf_digitato_ = false; ///< the box has held a tax code of full length
-    bool cf_verificato_ = false;
 
     Caselle<Cliente> campi_;
     TextBox& codice_ = casella("Text25", &Cliente::codice).chars(5).display();
-    TextBox& nome_ = casella("Text8", &Cliente::nominativo).bold().at_least(22);
+    TextBox& nome_ = casella("Text8", &Cliente::nominativo).bold().at_least(22).upper_on_leave();
     TextBox& codice_fiscale_ = casella("Text9", &Cliente::codice_fiscale);
     TextBox& via_ = casella("Text10", &Cliente::via).upper_on_leave();
     TextBox& cap_ = casella("Text11", &Cliente::cap).chars(6);
     TextBox& citta_ = casella("Text12", &Cliente::citta);
     TextBox& telefono_ = casella("Text13", &Cliente::telefono);
-    TextBox& provincia_ = casella("Text14", &Cliente::provincia).chars(5);
+    TextBox& provincia_ = casella("Text14", &Cliente::provincia).chars(5).upper_on_leave();
     TextBox& email_ = casella("Text30", &Cliente::email);
 
     ListBox& elenco_citta_ =
@@ -63,8 +59,9 @@ private:
     CampiCitta campi_citta_{
         archivio_, CampiCitta::Forma::prenotazione, citta_, cap_, &provincia_, elenco_citta_};
 
-    Button& precedente_ = pagina_.button("GIU", "previous", "CLIENTE PRECEDENTE").square(26);
-    Button& successivo_ = pagina_.button("SU", "next", "CLIENTE SUCCESSIVO").square(26);
+    Button& precedente_ =
+        pagina_.button("GIU", "previous", "CLIENTE PRECEDENTE").square(26).stepping();
+    Button& successivo_ = pagina_.button("SU", "next", "CLIENTE SUCCESSIVO").square(26).stepping();
     Button& conferma_ = pagina_.button("CONFERMA", "confirm", "CONFERMA");
 };
 

@@ -8,7 +8,7 @@ namespace torvela::pagina {
 RiquadroImporti::RiquadroImporti(Window& pagina, const Agenzia& agenzia)
     : pagina_(pagina), agenzia_(agenzia)
 {
-    affitto_.on_leave([this] { lasciato_affitto(); });
+    affitto_.on_edit([this] { lasciato_affitto(); });
     acconto_.on_leave([this] {
         if (acconto_.importo().positivo())
             acconto_.format_importo();

@@ -63,10 +63,7 @@ void RiquadroPeriodo::mostra(const PeriodoScelto& scelto)
     numero_ = scelto.numero;
     dal_.mostra(scelto.giorni.dal);
     al_.mostra(scelto.giorni.al);
-    // The period picker may have moved on from the line that was clicked.
-    const auto riga = liberi_.find(numero_);
-    elenco_.setCurrentRow(
-        riga == liberi_.end() ? -1 : static_cast<int>(std::distance(liberi_.begin(), riga)));
+    elenco_.highlight(numero_); // The period picker may have moved on from the line clicked.
 }
 
 bool RiquadroPeriodo::controlla_giorno(QDate giorno)

@@ -39,7 +39,7 @@ private:
     Label& invito_ = pagina_.label("SCEGLI", "SCEGLI IL PERIODO ").bold();
     Label& freccia_ = pagina_.label("Line5").picture("down", 16);
     Label& attesa_ = pagina_.label({}, "I periodi liberi compaiono\ndopo la conferma del cliente");
-    ListBox& elenco_ = pagina_.list_box("List1").fixed_pitch().fits(23, 6);
+    ListBox& elenco_ = pagina_.list_box("List1").fixed_pitch().fits(23, 6).follows_selection();
     CampoData dal_{pagina_.text_box("Text5"), pagina_.date_picker("DTPicker2"),
                    CampoData::Conferma::alla_scelta,
                    [this](QDate giorno) { return controlla_giorno(giorno); }};
