@@ -71,16 +71,17 @@ QStringList identita(const Appartamento& appartamento, const Immobili& immobili)
 /// The lines of all the blocks, each with its six cells. A rule closes every block.
 std::vector<QStringList> foglio_disponibilita(const Archivio& archivio, const Regola& regola)
 {
-    QHash<int, std::array<QStringList, F>> blocchi; // By apartment: the texts of each column.
+    QHash<QString, std::array<QStringList, F>> blocchi; // By apartment: the texts of each column.
+    const auto chiave = [](const QString& codice) { return chiave_codice(codice).toString(); };
     for (const Periodo& periodo : carica_periodi(archivio)) {
         if (const auto casella = periodo.libero() ? regola(periodo) : std::nullopt)
-            blocchi[numero(periodo.appartamento)][casella->colonna - 1] << casella->testi;
+            blocchi[chiave(periodo.appartamento)][casella->colonna - 1] << casella->testi;
     }
 
     const Immobili immobili{archivio};
     std::vector<QStringList> righe;
     for (const Appartamento& appartamento : immobili.appartamenti) {
-        const auto blocco = blocchi.find(numero(appartamento.codice));
+        const auto blocco = blocchi.find(chiave(appartamento.codice));
         if (blocco == blocchi.end())
             continue;
         blocco->front() = identita(appartamento, immobili);

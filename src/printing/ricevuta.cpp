@@ -92,7 +92,7 @@ void scrivi_intestazione(sheet::Sheet& foglio, const Ricevuta& r)
     const Cliente& cliente = r.cliente;
     foglio.write(2, B,
                  agenzia.citta + "  " + r.data + "   Ric. n°   " + r.numero + " / " +
-                     QString::number(numero(r.prenotazione.appartamento)));
+                     chiave_codice(r.prenotazione.appartamento).toString());
     foglio.write(3, B, "Spett.le Signor " + cliente.nominativo);
     foglio.write(5, B, " Via " + cliente.via);
     foglio.write(

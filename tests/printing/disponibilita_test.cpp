@@ -17,7 +17,7 @@ protected:
 TEST_F(DisponibilitaTest, SeasonSheetHasABlockForEachApartmentWithFreePeriods)
 {
     aggiungi<Appartamento>(
-        {{.proprietario = "0001", .codice_via = "000", .tipo = "TRI", .codice = "0020"},
+        {{.proprietario = "0001", .codice_via = "000", .tipo = "TRI", .codice = "012B"},
          {.proprietario = "0077", .codice_via = "000", .tipo = "MON", .codice = "0030"}});
     aggiungi<Periodo>({libero(giorno(3, 10), giorno(10, 10), "0030"),
                        libero(giorno(15, 3), giorno(15, 12), "12"),
@@ -26,7 +26,7 @@ TEST_F(DisponibilitaTest, SeasonSheetHasABlockForEachApartmentWithFreePeriods)
                        libero(giorno(1, 7), giorno(15, 7)),
                        libero(giorno(28, 7), giorno(3, 8)),
                        {"0012", giorno(1, 6), giorno(30, 6), "900", "AFF"},
-                       {"0020", giorno(1, 6), giorno(30, 6), "900", "OCC"}});
+                       {"012B", giorno(1, 6), giorno(30, 6), "900", "OCC"}});
 
     stampa_disponibilita_totale(stampante);
 
