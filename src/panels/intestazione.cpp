@@ -1,20 +1,10 @@
 #include "panels/intestazione.h"
 
+#include "panels/logo.h"
+
 #include <QEvent>
-#include <QImageReader>
 
 namespace torvela {
-namespace {
-
-/// As a bitmap first: guessing the format loads every image plugin, which delays the start.
-QImage leggi_immagine(const QString& file)
-{
-    QImageReader lettore{file, "bmp"};
-    lettore.setAutoDetectImageFormat(false);
-    return lettore.canRead() ? lettore.read() : QImage{file};
-}
-
-} // namespace
 
 Logo::Logo(Window& finestra, const Archivio& archivio, QSize riquadro)
     : QLabel(&finestra), archivio_(archivio)
@@ -29,7 +19,7 @@ bool Logo::event(QEvent* evento)
 {
     if (evento->type() == QEvent::Show ||
         (evento->type() == QEvent::EnabledChange && isEnabled())) {
-        QImage logo = leggi_immagine(archivio_.file_logo());
+        QImage logo = leggi_logo(archivio_);
         if (!logo.isNull()) {
             logo = logo.scaled(size() * devicePixelRatioF(), Qt::KeepAspectRatio,
                                Qt::SmoothTransformation);

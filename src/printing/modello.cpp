@@ -5,7 +5,6 @@
 #include "printing/stampante.h"
 
 #include <QDir>
-#include <QImageReader>
 
 namespace torvela {
 
@@ -24,13 +23,6 @@ sheet::Sheet apri_modello(const Archivio& archivio, const QString& file)
         throw rifiuto("NON SI LEGGE IL MODELLO DI STAMPA\n%1\nSALVALO COME \"FOGLIO DI CALCOLO XML "
                       "2003\", CON UN FOGLIO DI NOME \"Foglio1\"");
     return std::move(*foglio);
-}
-
-QImage leggi_logo(const Archivio& archivio)
-{
-    QImageReader lettore{archivio.file_logo()};
-    lettore.setDecideFormatFromContent(true);
-    return lettore.read();
 }
 
 } // namespace torvela
