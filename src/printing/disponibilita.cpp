@@ -145,7 +145,7 @@ void stampa_prospetto(Stampante& stampante, const Prospetto& prospetto)
                                     QStringList{"APPARTAMENTO"} + prospetto.voci, filetto(F, A)};
     intestazione.sottotitolo(D, prospetto.sottotitolo);
 
-    sheet::Sheet foglio = apri_modello(archivio, "DISPONIBILITA.xls");
+    sheet::Sheet foglio = apri_elenco(archivio, "DISPONIBILITA.xls");
     for (int colonna = A; colonna <= F; ++colonna)
         foglio.set_column_characters(colonna, colonna == A ? 48.71 : 31.57);
     const QImage logo = leggi_logo(archivio);

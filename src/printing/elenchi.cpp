@@ -46,7 +46,18 @@ void scrivi_riga(sheet::Sheet& foglio, int riga, const QStringList& testi)
         cella.text = testo;
         cella.style.font.name = QStringLiteral("Courier New");
         cella.style.font.size = 12;
+        cella.style.vertical = Qt::AlignTop; // Level with the first line of a text that has more.
     }
+}
+
+/// Its note is printed whole, whatever the template says, and a line parts it from the next.
+void scrivi_prenotazione(sheet::Sheet& foglio, int riga, const QStringList& testi)
+{
+    scrivi_riga(foglio, riga, testi);
+    foglio.cell(riga, H).style.wrap = true;
+    foglio.fit_row(riga);
+    for (int colonna = A; colonna <= H; ++colonna)
+        foglio.cell(riga, colonna).style.bottom = {0.5, Qt::gray};
 }
 
 PagineElenco impagina(sheet::Sheet& foglio, const IntestazioneElenco& intestazione,
@@ -170,7 +181,7 @@ void stampa_registro(Stampante& stampante, const QString& operazione, const QStr
         archivio, operazione, QStringList{"COD.", "NOMINATIVO", "VIA", "LOCALITA'"} + recapiti);
     std::ranges::stable_sort(voci, {}, &Voce::chiave);
 
-    sheet::Sheet foglio = apri_modello(archivio, "ELENCO.xls");
+    sheet::Sheet foglio = apri_elenco(archivio, "ELENCO.xls");
     PagineElenco pagine = impagina(foglio, intestazione, leggi_logo(archivio));
     for (const Voce& voce : voci)
         scrivi_riga(foglio, pagine.avanza_pagina_elenco(), voce.celle);
@@ -190,7 +201,7 @@ void stampa_elenco_disponibilita(Stampante& stampante, const std::vector<RigaDis
     };
 
     // One header, however many lines follow it.
-    sheet::Sheet foglio = apri_modello(archivio, "CONTRATTI.xls");
+    sheet::Sheet foglio = apri_elenco(archivio, "CONTRATTI.xls");
     scrivi_intestazione_elenco(foglio, 1, 1, intestazione, leggi_logo(archivio));
     for (int riga = righe_intestazione + 1; const RigaDisponibilita& periodo : righe) {
         scrivi_riga(foglio, riga,
@@ -213,13 +224,10 @@ void stampa_elenco_prenotazioni(Stampante& stampante, const std::vector<RigaPren
     std::vector<Voce> voci = prenotazioni_aperte(archivio, righe);
     std::ranges::stable_sort(voci, {}, &Voce::chiave);
 
-    sheet::Sheet foglio = apri_modello(archivio, "CONTRATTI.xls");
+    sheet::Sheet foglio = apri_elenco(archivio, "CONTRATTI.xls");
     PagineElenco pagine = impagina(foglio, intestazione, leggi_logo(archivio));
-    for (const Voce& voce : voci) {
-        const int riga = pagine.avanza_pagina_elenco();
-        scrivi_riga(foglio, riga, voce.celle);
-        foglio.fit_row(riga);
-    }
+    for (const Voce& voce : voci)
+        scrivi_prenotazione(foglio, pagine.avanza_pagina_elenco(), voce.celle);
     stampante.stampa(foglio, "Elenco prenotazioni");
 }
 

@@ -11,6 +11,13 @@ constexpr int righe_per_pagina = 38;
 
 } // namespace
 
+sheet::Sheet apri_elenco(const Archivio& archivio, const QString& modello)
+{
+    sheet::Sheet foglio = apri_modello(archivio, modello);
+    foglio.page.least_font_size = 7;
+    return foglio;
+}
+
 QStringList filetto(int colonne, int colonne_larghe)
 {
     QStringList celle;

@@ -13,6 +13,9 @@ namespace torvela {
 
 inline constexpr int righe_intestazione = 9;
 
+/// The template of a list, which is never set too small to read: it takes more paper instead.
+sheet::Sheet apri_elenco(const Archivio& archivio, const QString& modello);
+
 /// A row of hyphens: 74 in each of the first, wide columns, then 37, and 55 in column H.
 QStringList filetto(int colonne, int colonne_larghe);
 

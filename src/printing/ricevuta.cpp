@@ -6,6 +6,7 @@
 #include "printing/modello.h"
 #include "store/movimenti.h"
 
+#include <algorithm>
 #include <array>
 
 namespace torvela {
@@ -70,6 +71,16 @@ void scrivi_colonna(sheet::Sheet& foglio, int riga, const QStringList& testi)
             foglio.write(riga, A, testo);
         ++riga;
     }
+}
+
+/// It shares its cell with the agency's name, and needs a height that LibreOffice takes from the
+/// row as soon as a font is changed there.
+void metti_logo(sheet::Sheet& foglio, const QImage& logo)
+{
+    constexpr int riga = 2;
+    constexpr double altezza_minima = 61;
+    foglio.row(riga).height = std::max(foglio.row_height(riga), altezza_minima);
+    foglio.place(logo, riga, A, 0.35, 0.4);
 }
 
 void scrivi_intestazione(sheet::Sheet& foglio, const Ricevuta& r)
@@ -229,7 +240,7 @@ void stampa_ricevuta_prenotazione(Stampante& stampante, const QString& prenotazi
 
     sheet::Sheet foglio = apri_modello(archivio, "prenotazione.xls");
     foglio.start_page(1);
-    foglio.place(leggi_logo(archivio), 2, A, 0.35, 0.4);
+    metti_logo(foglio, leggi_logo(archivio));
     scrivi_intestazione(foglio, ricevuta);
     scrivi_soggiorno(foglio, ricevuta);
     scrivi_extra(foglio, ricevuta);

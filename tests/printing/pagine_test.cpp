@@ -3,6 +3,7 @@
 
 #include "printing/sheet/layout.h"
 #include "printing/sheet/output.h"
+#include "printing/sheet/typesetter.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -16,6 +17,14 @@ QString esegui(const QString& programma, const QStringList& argomenti)
     processo.start(programma, argomenti);
     EXPECT_TRUE(processo.waitForFinished()) << programma;
     return QString::fromUtf8(processo.readAllStandardOutput()).simplified();
+}
+
+/// A template as LibreOffice saves it after a change of font: these columns and rows, but no font
+/// sizes, no wrapping, no row heights of note and no page set-up.
+QByteArray risalvato(const QByteArray& tabella)
+{
+    return R"(<Workbook><Styles><Style ID="Default"/></Styles><Worksheet Name="Foglio1"><Table>)" +
+           tabella + "</Table><WorksheetOptions/></Worksheet></Workbook>";
 }
 
 class PagineTest : public StampaTest {
@@ -46,8 +55,8 @@ protected:
             intestatario);
         stampa_estratto_conto(stampante, intestatario, {20, {QString(90, u'X'), cifra}});
         stampa_elenco_disponibilita(stampante, {28, {1, "0020", nome, via, dal, al, importo}});
-        std::vector<RigaPrenotazione> aperte(20, {2, "0020", dal, al, importo, nome});
-        aperte.resize(28, {1, "0020", dal, al, importo, nome}); // These have the long note.
+        std::vector<RigaPrenotazione> aperte(27, {2, "0020", dal, al, importo, nome});
+        aperte.push_back({1, "0020", dal, al, importo, nome}); // This has the long note.
         stampa_elenco_prenotazioni(stampante, aperte, {dal});
         stampa_disponibilita_totale(stampante);
         stampa_disponibilita_mese(stampante, 8);
@@ -81,6 +90,73 @@ TEST_F(PagineTest, EachDocumentFitsOnePageWithNothingCutAndAnyLogoClearOfTheText
             EXPECT_FALSE(testo.rect.intersects(pagina.pictures.front().rect)) << testo.text;
         }
     }
+}
+
+TEST_F(PagineTest, BookingsWithNotesRunOnWholeAndLegibleEachAboveItsLine)
+{
+    const QString lungo = nome + " DELLA ROVERE ASSUNTA";
+    const std::vector<RigaPrenotazione> aperte(
+        28, {1, "0020", giorno(1, 7), giorno(15, 7), Importo::euro(800), lungo});
+    stampa_elenco_prenotazioni(stampante, aperte, {});
+    scrivi_byte("../programma/stampe/CONTRATTI.xls",
+                risalvato(R"(<Column Width="190" Span="7"/>)"));
+    stampa_elenco_prenotazioni(stampante, aperte, {});
+
+    for (const sheet::Sheet& stampato : stampante.fogli) {
+        QString tutto;
+        for (const sheet::Page& pagina : sheet::lay_out(stampato).pages) {
+            double fine_nota = 0;
+            for (const sheet::PlacedText& testo : pagina.texts) {
+                const double punti = testo.font.pixelSize() / sheet::Typesetter::pixels_per_point;
+                ASSERT_GE(punti * pagina.to_paper.m11(), 7) << testo.text;
+                ASSERT_LT(pagina.to_paper.mapRect(testo.rect).bottom(), 595) << testo.text;
+                const auto li_divide = [&](const sheet::PlacedBorder& linea) {
+                    return linea.rect.top() > fine_nota && linea.rect.bottom() < testo.rect.top();
+                };
+                if (testo.text == "- 001" && fine_nota > 0) {
+                    ASSERT_EQ(std::ranges::count_if(pagina.borders, li_divide), 8);
+                }
+                if (testo.text.endsWith("taglia."))
+                    fine_nota = testo.rect.bottom();
+                tutto += testo.text + u' ';
+            }
+        }
+        EXPECT_EQ(tutto.simplified().count(cella("H10").simplified()), 28);
+        EXPECT_EQ(tutto.simplified().count(lungo), 28);
+    }
+}
+
+TEST_F(PagineTest, LongLetterheadIsWholeAndKeepsClearOfItsNeighbour)
+{
+    Agenzia agenzia = Campione::impostazioni();
+    agenzia.nome = "IMMOBILIARE RIVIERA DEI PINI E DELLE SALINE S.N.C.";
+    agenzia.via = via + " 128/B";
+    campione.agenzia(agenzia);
+    stampa_fattura(stampante, {}, {});
+    stampa_estratto_conto(stampante, {}, {});
+
+    for (const sheet::Sheet& stampato : stampante.fogli) {
+        const auto testi = sheet::lay_out(stampato).pages.at(0).texts;
+        for (const sheet::PlacedText& testo : testi) {
+            EXPECT_FALSE(testo.cut) << testo.text;
+            EXPECT_GE(testo.font.pixelSize() / sheet::Typesetter::pixels_per_point, 6.5);
+            const QRectF accanto{testo.rect.topRight() + QPointF{1, 0},
+                                 testo.rect.bottomRight() + QPointF{9, 0}};
+            for (const sheet::PlacedText& altro : testi)
+                EXPECT_FALSE(altro.rect.intersects(accanto)) << testo.text << altro.text;
+        }
+    }
+}
+
+TEST_F(PagineTest, ReceiptKeepsItsLogoAndItsCentreWhateverTheTemplateHasDropped)
+{
+    scrivi_byte("../programma/stampe/prenotazione.xls",
+                risalvato(R"(<Column Width="200" Span="1"/><Row Height="12.8" Span="52"/>)"));
+    stampa_ricevuta_prenotazione(stampante, "1", Importo::euro(150));
+
+    const sheet::Page pagina = sheet::lay_out(foglio()).pages.at(0);
+    EXPECT_EQ(pagina.pictures.at(0).rect.size(), foglio().pictures.at(0).size);
+    EXPECT_NEAR(pagina.to_paper.map(QPointF{200, 0}).x(), 595 / 2.0, 1);
 }
 
 TEST_F(PagineTest, ReceiptReachesThePdfWholeAndNeverReplacesAnEarlierOne)

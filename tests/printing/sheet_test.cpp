@@ -95,14 +95,17 @@ TEST(SheetLayout, TextRunsOverEmptyNeighboursAndStopsAtFullOnes)
     sheet.write(1, 2, "  ");
     sheet.write(2, 1, letters);
     sheet.write(2, 2, "=A1");
-    sheet.write(3, 1, "12.345.678,90"); // Set a little smaller rather than cut.
+    sheet.set_row_height(2, 15);       // Fixed, so it is cut: at its least size, to lose the least.
+    sheet.write(3, 1, "1.345.678,90"); // Set a little smaller rather than cut.
     sheet.write(3, 2, "x");
     sheet.cell(4, 1) = {"merged cells wrap their words", sheet.defaults.style, 1, 2};
     sheet.write(4, 2, "hidden");
+    sheet.write(5, 1, "this row may grow");
+    sheet.write(5, 2, "y");
 
     EXPECT_EQ(texts(lay_out(sheet).pages.at(0)),
-              (QStringList{letters, "abcdefghij", "=A1", "12.345.678,90", "x", "merged cells wrap",
-                           "their words"}));
+              (QStringList{letters, "abcdefghijklm", "=A1", "1.345.678,90", "x",
+                           "merged cells wrap", "their words", "this row may", "grow", "y"}));
 }
 
 TEST(SheetLayout, RowsBegunAsAPageShrinkOntoItUnlessThatMakesThemIllegible)
@@ -126,6 +129,18 @@ TEST(SheetLayout, RowsBegunAsAPageShrinkOntoItUnlessThatMakesThemIllegible)
             printed += texts(page).size();
         EXPECT_EQ(printed, rows);
     }
+}
+
+TEST(SheetLayout, APageNeverEndsWithinAMergedCell)
+{
+    Sheet sheet;
+    sheet.write(1, 1, "above");
+    sheet.cell(55, 1) = {QString{"line\n"}.repeated(20), sheet.defaults.style, 5, 1};
+    sheet.write(56, 2, "beside");
+
+    const Layout layout = lay_out(sheet);
+    EXPECT_EQ(texts(layout.pages.at(0)), QStringList{"above"});
+    EXPECT_EQ(texts(layout.pages.at(1)).size(), 21);
 }
 
 TEST(SheetLayout, WideSheetWithoutPageSetUpTurnsThePaper)

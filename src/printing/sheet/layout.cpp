@@ -2,15 +2,11 @@
 
 #include "printing/sheet/grid.h"
 
-#include <QPageSize>
-
 #include <algorithm>
 
 namespace torvela::sheet {
 namespace {
 
-/// Rows that would have to shrink further than this to share a page run on to another instead.
-constexpr double least_reduction = 0.5;
 constexpr double picture_clearance = 3;
 
 /// The rows of one page, from `first` up to but not including `end`.
@@ -22,44 +18,54 @@ struct Span {
     bool holds(int row) const { return row >= first && row < end; }
 };
 
-QRectF printable_area(const PageSetup& setup, QPageLayout::Orientation orientation)
+/// The rows before which a page of these boxes may end: never within a merged cell.
+std::vector<int> possible_ends(std::span<const Box> boxes)
 {
-    const QSizeF a4 = QPageSize::size(QPageSize::A4, QPageSize::Point);
-    const QRectF paper{{}, orientation == QPageLayout::Portrait ? a4 : a4.transposed()};
-    return paper.marginsRemoved(setup.margins);
+    std::vector<int> ends;
+    for (const Box& box : boxes) {
+        if (ends.empty() || box.row >= ends.back())
+            ends.push_back(box.row);
+        ends.back() = std::max(ends.back(), box.last_row() + 1);
+    }
+    return ends;
 }
 
-QPageLayout::Orientation orientation_of(const PageSetup& setup, const Grid& grid)
+/// The scale at which the smallest of these texts comes down to the least size.
+double least_scale(std::span<const Box> boxes, const Grid& grid)
 {
-    const bool wide = grid.width() > printable_area(setup, QPageLayout::Landscape).width();
-    return setup.orientation.value_or(wide ? QPageLayout::Landscape : QPageLayout::Portrait);
+    double least = 0;
+    for (const Box& box : boxes) {
+        if (!box.lines.isEmpty())
+            least = std::max(least, grid.scale() * grid.least_font_size() / box.font.size);
+    }
+    return least;
 }
 
-std::vector<Span> paginate(const Sheet& sheet, const Grid& grid, QSizeF area)
+std::vector<Span> paginate(const Sheet& sheet, const Grid& grid, double page_height)
 {
-    const double full_width = std::min(1.0, area.width() / grid.width());
     const std::set<int>& starts = sheet.page_starts();
-    const auto height = [&](int first, int end) { return grid.top(end) - grid.top(first); };
-
     std::vector<Span> spans;
-    int first = 1;
-    do {
+    for (int first = 1; first <= grid.rows();) {
         const auto next = starts.upper_bound(first);
-        const int limit = std::min(next == starts.end() ? INT_MAX : *next, grid.rows() + 1);
-        Span span{first, limit, std::min(full_width, area.height() / height(first, limit))};
-        if (!starts.contains(first) || span.scale < full_width * least_reduction) {
-            span.end = first + 1;
-            while (span.end < limit && height(first, span.end + 1) * full_width <= area.height())
-                ++span.end;
-            span.scale = std::min(full_width, area.height() / height(first, span.end));
+        const int limit = next == starts.end() ? grid.rows() + 1 : *next;
+        const std::span<const Box> boxes = grid.boxes(first, limit);
+        if (boxes.empty()) { // Rows left blank before the next page start are not worth a page.
+            first = limit;
+            continue;
         }
-        // Rows left blank before the next page start are not worth a page.
-        if (spans.empty() ||
-            std::ranges::any_of(grid.boxes(), [&](const Box& box) { return span.holds(box.row); }))
-            spans.push_back(span);
-        first = span.end;
-    } while (first <= grid.rows());
-    return spans;
+
+        const auto scale_to = [&](int end) {
+            return std::min(grid.scale(), page_height / (grid.top(end) - grid.top(first)));
+        };
+        std::vector<int> ends = possible_ends(boxes);
+        if (!starts.contains(first) || scale_to(ends.back()) < least_scale(boxes, grid)) {
+            while (ends.size() > 1 && scale_to(ends.back()) < grid.scale())
+                ends.pop_back();
+        }
+        spans.push_back({first, ends.back(), scale_to(ends.back())});
+        first = ends.back();
+    }
+    return spans.empty() ? std::vector<Span>{{1, 1, 1}} : spans;
 }
 
 /// How far from its start something is set in a space that has this much to spare.
@@ -70,22 +76,6 @@ double indent(Qt::Alignment alignment, double spare)
     return alignment & Qt::AlignCenter ? spare / 2 : 0;
 }
 
-/// A line only a little too wide is set smaller even where its cell does not ask for it, rather
-/// than lose the end of a name or the last digits of an amount. A rule of hyphens is meant to be
-/// cut.
-Font fitted_font(const QString& line, const Style& style, double room, Typesetter& typesetter)
-{
-    constexpr double least_unasked = 0.7;
-    constexpr double rounding_allowance = 0.995;
-    const double fit = rounding_allowance * room / typesetter.width(line, style.font);
-    const bool rule = line.count(u'-') == line.size();
-
-    Font font = style.font;
-    if (fit < 1 && !rule && (style.shrink || fit >= least_unasked))
-        font.size *= fit;
-    return font;
-}
-
 void place_text(Page& page, const Box& box, const Grid& grid, Typesetter& typesetter)
 {
     if (box.lines.isEmpty())
@@ -94,19 +84,13 @@ void place_text(Page& page, const Box& box, const Grid& grid, Typesetter& typese
     const QRectF inside = grid.rect(box).marginsRemoved(Grid::padding);
     const QRectF room = grid.room(box).marginsRemoved(Grid::padding);
 
-    const Font font =
-        box.wraps() ? style.font : fitted_font(box.lines.front(), style, room.width(), typesetter);
+    const Font& font = box.font;
     const double height = Typesetter::line_height(font);
     const auto shown =
         std::clamp<qsizetype>(qsizetype(inside.height() / height + 0.01), 1, box.lines.size());
     double top = inside.top() + indent(style.vertical, inside.height() - shown * height);
-    for (QString line : box.lines.first(shown)) {
-        double width = typesetter.width(line, font);
-        const bool cut = !box.wraps() && width > room.width();
-        if (cut) {
-            line = typesetter.cut(line, font, room.width());
-            width = typesetter.width(line, font);
-        }
+    for (const QString& line : box.lines.first(shown)) {
+        const double width = typesetter.width(line, font);
         const double aligned = inside.left() + indent(style.horizontal, inside.width() - width);
         const double left = std::max(room.left(), std::min(aligned, room.right() - width));
         page.texts.push_back({.text = line,
@@ -114,7 +98,7 @@ void place_text(Page& page, const Box& box, const Grid& grid, Typesetter& typese
                               .colour = font.colour,
                               .rect = {left, top, width, height},
                               .baseline = top + Typesetter::ascent(font),
-                              .cut = cut || shown < box.lines.size()});
+                              .cut = box.cut || shown < box.lines.size()});
         top += height;
     }
 }
@@ -163,21 +147,19 @@ Layout lay_out(const Sheet& sheet)
 {
     Typesetter typesetter;
     const Grid grid{sheet, typesetter};
-    Layout layout{orientation_of(sheet.page, grid), {}};
-    const QRectF area = printable_area(sheet.page, layout.orientation);
+    Layout layout{sheet.page.orientation_for(grid.width()), {}};
+    const QRectF area = sheet.page.printable_area(grid.width());
 
-    for (const Span& span : paginate(sheet, grid, area.size())) {
+    for (const Span& span : paginate(sheet, grid, area.height())) {
         Page& page = layout.pages.emplace_back();
         const double spare = area.width() - grid.width() * span.scale;
         page.to_paper.translate(area.left() + (sheet.page.centred ? spare / 2 : 0), area.top())
             .scale(span.scale, span.scale)
             .translate(0, -grid.top(span.first));
 
-        for (const Box& box : grid.boxes()) {
-            if (span.holds(box.row)) {
-                place_text(page, box, grid, typesetter);
-                place_borders(page, box.cell->style, grid.rect(box));
-            }
+        for (const Box& box : grid.boxes(span.first, span.end)) {
+            place_text(page, box, grid, typesetter);
+            place_borders(page, box.cell->style, grid.rect(box));
         }
         for (const Picture& picture : sheet.pictures) {
             if (span.holds(picture.row))

@@ -41,7 +41,8 @@ struct Layout {
 };
 
 /// A sheet wider than the paper is reduced to its width, and a picture as far as keeps it clear of
-/// every text and border.
+/// every text and border. Only a row that alone is taller than the paper is reduced past the least
+/// font size.
 Layout lay_out(const Sheet& sheet);
 
 } // namespace torvela::sheet

@@ -1,5 +1,7 @@
 #include "printing/sheet/sheet.h"
 
+#include <QPageSize>
+
 namespace torvela::sheet {
 
 namespace {
@@ -13,7 +15,25 @@ const Value* entry(const std::map<int, Value>& map, int key)
     return found == map.end() ? nullptr : &found->second;
 }
 
+QRectF inside_margins(const QMarginsF& margins, QPageLayout::Orientation orientation)
+{
+    const QSizeF a4 = QPageSize::size(QPageSize::A4, QPageSize::Point);
+    const QRectF paper{{}, orientation == QPageLayout::Portrait ? a4 : a4.transposed()};
+    return paper.marginsRemoved(margins);
+}
+
 } // namespace
+
+QPageLayout::Orientation PageSetup::orientation_for(double width) const
+{
+    const bool wide = width > inside_margins(margins, QPageLayout::Landscape).width();
+    return orientation.value_or(wide ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+QRectF PageSetup::printable_area(double width) const
+{
+    return inside_margins(margins, orientation_for(width));
+}
 
 const Cell* Sheet::find(int row, int column) const
 {

@@ -34,7 +34,7 @@ struct Style {
     Qt::Alignment horizontal = Qt::AlignLeft;
     Qt::Alignment vertical = Qt::AlignBottom;
     bool wrap = false;
-    bool shrink = false; ///< a text too wide for its cell is set smaller instead of cut
+    bool shrink = false; ///< a text too wide for its cell is set smaller, whatever is beside it
     Border left, top, right, bottom;
 };
 
@@ -70,7 +70,12 @@ struct Picture {
 struct PageSetup {
     std::optional<QPageLayout::Orientation> orientation; ///< without one, whichever fits better
     QMarginsF margins{36, 36, 36, 36};
-    bool centred = false;
+    bool centred = true;
+    double least_font_size = 5; ///< on paper, whatever the cells ask for
+
+    /// For a sheet of this width.
+    QPageLayout::Orientation orientation_for(double width) const;
+    QRectF printable_area(double width) const;
 };
 
 class Sheet {
@@ -107,8 +112,9 @@ public:
     void place(const QImage& image, int row, int column, double width_factor = 1,
                double height_factor = 1);
 
-    /// The rows from this one to the next such row print on one page, reduced if need be. A sheet
-    /// without any runs on over as many pages as it fills.
+    /// The rows from this one to the next such row print on one page, reduced as far as the least
+    /// font size allows. If that is not enough they run on over as many pages as they fill, as does
+    /// a sheet without any such row.
     void start_page(int row) { page_starts_.insert(row); }
     const std::set<int>& page_starts() const { return page_starts_; }
 
