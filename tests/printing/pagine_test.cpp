@@ -20,7 +20,7 @@ QString esegui(const QString& programma, const QStringList& argomenti)
 }
 
 /// A template as LibreOffice saves it after a change of font: these columns and rows, but no font
-/// sizes, no wrapping, no row heights of note and no page set-up.
+/// sizes, no wrapping and no page set-up.
 QByteArray risalvato(const QByteArray& tabella)
 {
     return R"(<Workbook><Styles><Style ID="Default"/></Styles><Worksheet Name="Foglio1"><Table>)" +
@@ -55,7 +55,8 @@ protected:
             intestatario);
         stampa_estratto_conto(stampante, intestatario, {20, {QString(90, u'X'), cifra}});
         stampa_elenco_disponibilita(stampante, {28, {1, "0020", nome, via, dal, al, importo}});
-        std::vector<RigaPrenotazione> aperte(27, {2, "0020", dal, al, importo, nome});
+        std::vector<RigaPrenotazione> aperte(24, {2, "0012", dal, al, importo, "ROSSI MARIO"});
+        aperte.resize(27, {2, "0020", dal, al, importo, nome});
         aperte.push_back({1, "0020", dal, al, importo, nome}); // This has the long note.
         stampa_elenco_prenotazioni(stampante, aperte, {dal});
         stampa_disponibilita_totale(stampante);
@@ -69,10 +70,11 @@ protected:
 
 TEST_F(PagineTest, EachDocumentFitsOnePageWithNothingCutAndAnyLogoClearOfTheText)
 {
-    for (const QSize misura : {QSize{160, 120}, {2000, 300}, {300, 2000}}) {
+    for (const auto& [misura, formato] :
+         {std::pair{QSize{160, 120}, "BMP"}, {{2000, 300}, "BMP"}, {{300, 2000}, "PNG"}}) {
         QImage logo{misura, QImage::Format_Mono};
         logo.fill(0);
-        ASSERT_TRUE(logo.save(archivio.file_logo(), "BMP"));
+        ASSERT_TRUE(logo.save(archivio.file_logo(), formato));
         stampa_ogni_documento();
     }
     for (const sheet::Sheet& stampato : stampante.fogli) {
