@@ -60,12 +60,6 @@ void Button::set_back_colour(QColor colour)
     look::set_colour(*this, QPalette::Button, colour);
 }
 
-void Button::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    if (stepping_)
-        QPushButton::mouseDoubleClickEvent(event);
-}
-
 Switch::Switch(Window& window, const QString& name, const QString& tooltip)
     : ControlOf(window, name)
 {

@@ -11,7 +11,6 @@
 
 namespace torvela {
 
-/// A double click presses it once.
 class Button : public ControlOf<Button, QPushButton> {
 public:
     /// `picture` names a file of resources/icons, or is empty. The tooltip is also the accessible
@@ -23,14 +22,12 @@ public:
     Button& square(int side = 28);
     /// The page's main action.
     Button& primary();
-    /// It steps through records, so a double click is two steps.
+    /// It steps through records, so a double click is two steps. Any other button acts once.
     Button& stepping();
     Button& on_click(Handler handler);
 
+    bool steps() const { return stepping_; }
     void set_back_colour(QColor colour);
-
-protected:
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     Handler click_;
@@ -50,7 +47,6 @@ public:
     void set_on(bool on) { setChecked(on); }
 
 protected:
-    void mouseDoubleClickEvent(QMouseEvent*) override {}
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -1,9 +1,21 @@
 #include "desktop/double_click_guard.h"
 
+#include "desktop/buttons.h"
+
 #include <QApplication>
+#include <QMouseEvent>
 #include <QWindow>
 
 namespace torvela {
+namespace {
+
+bool acts_once(const QWidget* widget)
+{
+    const auto* button = dynamic_cast<const Button*>(widget);
+    return qobject_cast<const QPushButton*>(widget) && !(button && button->steps());
+}
+
+} // namespace
 
 DoubleClickGuard::DoubleClickGuard()
 {
@@ -18,7 +30,9 @@ bool DoubleClickGuard::eventFilter(QObject* watched, QEvent* event)
         pressed_ = static_cast<QWidget*>(watched);
     if (event->type() != QEvent::MouseButtonDblClick || !watched->isWindowType())
         return false;
-    return !pressed_ || !pressed_->isVisible() || pressed_->window()->windowHandle() != watched;
+    if (!pressed_ || !pressed_->isVisible() || pressed_->window()->windowHandle() != watched)
+        return true;
+    return acts_once(pressed_->window()->childAt(static_cast<QMouseEvent*>(event)->pos()));
 }
 
 } // namespace torvela

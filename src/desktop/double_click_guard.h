@@ -1,5 +1,5 @@
-// Keeps the second half of a double click from a control that the first half uncovered. Exit
-// buttons lie over one another, so a double click on one would otherwise also end the program.
+// Keeps the second half of a double click from a button, which has acted already, and from any
+// control that the first half uncovered.
 #pragma once
 
 #include <QPointer>

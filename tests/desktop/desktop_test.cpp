@@ -386,7 +386,10 @@ TEST_F(DesktopTest, ADoubleClickActsOnceAndDoesNotFallThroughToWhatItUncovers)
 
     click_twice(bench.action);
     EXPECT_THAT(events(), ElementsAre("action"));
-    click_twice(bench.action.stepping());
+    bench.action.on_click([this] { bench.notes.focus(); });
+    click_twice(bench.action);
+    EXPECT_EQ(clerk.focused(), "notes");
+    click_twice(bench.action.stepping().on_click(bench.note("action")));
     EXPECT_THAT(events(), ElementsAre("action", "action"));
 
     home.setGeometry(bench.geometry());
