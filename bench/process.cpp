@@ -2,6 +2,7 @@
 #include "suites.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -70,8 +71,12 @@ double ms_to_first_window(const QString& program)
 
 void add_process(const Workbench& bench)
 {
-    // The program looks for its files beside itself.
-    const QString program = bench.folder.filePath("torvela");
+    // The program looks for its files beside itself, and would find the workbench's folder in use.
+    const QDir own{bench.folder.filePath("started")};
+    own.mkpath(".");
+    for (const QFileInfo& file : QDir{bench.folder.path()}.entryInfoList(QDir::Files))
+        QFile::copy(file.filePath(), own.filePath(file.fileName()));
+    const QString program = own.filePath("torvela");
     QFile::copy(TORVELA_PROGRAM, program);
 
     add_figure("start/against a bare window", {1.5, "x"}, [program](State& state) {

@@ -49,6 +49,8 @@ Workbench::Workbench(int posti_liberi)
     QDir{folder.path()}.mkdir("dati");
     archivio.salva_cartella(folder.filePath("dati/"));
     archivio_pieno(archivio, posti_liberi);
+    for (int years_ago = 1; years_ago <= 10; ++years_ago)
+        annata_piena(archivio.dell_anno(archivio.anno_gestione() - years_ago), 0);
 }
 
 Workbenches::Workbenches()

@@ -32,7 +32,7 @@ public:
 };
 
 struct Workbench {
-    /// As for archivio_pieno(). Today is 10 May of the current year.
+    /// As for archivio_pieno(), after ten full years. Today is 10 May of the current year.
     explicit Workbench(int posti_liberi);
 
     // Beside the executable, because the folder for temporary files may be in memory.

@@ -1,6 +1,7 @@
-// Saving a booking, and making the PDFs.
+// Saving a booking, the changes that look at other years, and making the PDFs.
 #include "bookings/prenotazione.h"
 #include "printing/documenti.h"
+#include "store/anagrafiche.h"
 #include "suites.h"
 
 #include <QElapsedTimer>
@@ -33,6 +34,15 @@ void save_booking(State& state)
         throw std::runtime_error{"the booking was not saved"};
 }
 
+/// The one client whom only the earlier years name. He is put back for the next run.
+void delete_client(State& state, const Workbench& bench)
+{
+    const Cliente last = carica_clienti(bench.archivio)[1000];
+    for (auto _ : state)
+        cancella_cliente(bench.archivio, 1000, bench.contesto.oggi());
+    salva_clienti(bench.archivio, riga_nuova, last);
+}
+
 qsizetype pages_of(const QString& pdf)
 {
     QFile file{pdf};
@@ -44,6 +54,15 @@ qsizetype pages_of(const QString& pdf)
 void add_writing(Workbench& bench)
 {
     add_figure("save/booking", {16}, save_booking);
+    add_figure("delete/client", {50}, [&bench](State& state) { delete_client(state, bench); });
+    const auto add_code = [&bench](const std::string& name, QString (*propose)(const Archivio&)) {
+        add_figure("new code/" + name, {50}, [&bench, propose](State& state) {
+            for (auto _ : state)
+                propose(bench.archivio);
+        });
+    };
+    add_code("client", prossimo_codice_cliente);
+    add_code("owner", prossimo_codice_proprietario);
 
     const auto add_pdf = [&printer = bench.printer](const std::string& name, Target target,
                                                     void (*print)(Stampante&)) {

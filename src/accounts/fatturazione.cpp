@@ -67,7 +67,7 @@ TotaliFattura totali_fattura(Importo imponibile, TipoIva tipo, Percentuale aliqu
 
 Importo imponibile_cliente(const Prenotazioni& prenotazioni, const QString& codice)
 {
-    prenotazioni.esigi_tutta_letta();
+    prenotazioni.esigi_integra();
     Importo somma;
     for (const Prenotazione& prenotazione : prenotazioni) {
         if (stesso_codice(prenotazione.cliente, codice))

@@ -53,10 +53,10 @@ std::vector<Voce> leggi_voci(const Archivio& archivio)
     const Prenotazioni prenotazioni = carica_prenotazioni(archivio);
     const Saldi saldi = carica_saldi(archivio);
     const Spese spese = carica_spese(archivio);
-    immobili.proprietari.esigi_tutta_letta();
-    immobili.appartamenti.esigi_tutta_letta();
-    prenotazioni.esigi_tutta_letta();
-    saldi.esigi_tutta_letta();
+    immobili.proprietari.esigi_integra();
+    immobili.appartamenti.esigi_integra();
+    prenotazioni.esigi_integra();
+    saldi.esigi_integra();
 
     std::vector<Voce> voci;
     for (const MovimentoLetto& movimento : leggi_movimenti(saldi, prenotazioni)) {

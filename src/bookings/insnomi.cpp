@@ -175,7 +175,7 @@ void insnomi::cancella()
     if (nominativo.empty())
         return;
     if (riga_corrente != riga_nuova)
-        cancella_cliente(contesto.archivio, riga_corrente);
+        cancella_cliente(contesto.archivio, riga_corrente, contesto.oggi());
     svuota();
     carica();
 }

@@ -180,6 +180,7 @@ void appartament::elenca(const Immobili& immobili)
 /// Row 0 gives an empty card.
 void appartament::mostra(const Immobili& immobili, int numero_riga)
 {
+    riga_mostrata = numero_riga;
     const Appartamento& mostrato = immobili.appartamenti[numero_riga];
     const auto fin_qui = std::ranges::upper_bound(righe_del_proprietario, numero_riga) -
                          righe_del_proprietario.begin();
@@ -290,13 +291,19 @@ int appartament::riga_da_scrivere() const
     if (codice_proprietario.empty())
         throw Refusal{"NON E' STATO REGISTRATO NULLA: PREMI CAMBIA E SCEGLI PRIMA IL PROPRIETARIO",
                       titolo_registra};
-    const int prima_libera = carica_appartamenti(contesto.archivio).righe() + 1;
+    const Appartamenti appartamenti = carica_appartamenti(contesto.archivio);
+    const int prima_libera = appartamenti.righe() + 1;
     const int scelta = leggi_numero(riga.text()).value_or(0);
-    if (scelta < 1 || scelta > prima_libera)
-        throw Refusal{
-            QString{"NON E' STATO REGISTRATO NULLA: INDICA UNA RIGA DA 1 A %1"}.arg(prima_libera),
-            titolo_registra};
-    return scelta == prima_libera ? riga_nuova : scelta;
+    if (scelta == prima_libera)
+        return riga_nuova;
+    // The row with the card's code is how an apartment passes to another owner.
+    if (appartamenti.contiene(scelta) &&
+        (scelta == riga_mostrata || stesso_codice(appartamenti[scelta].codice, codice.text())))
+        return scelta;
+    throw Refusal{QString{"NON E' STATO REGISTRATO NULLA: INDICA LA RIGA DI QUESTO APPARTAMENTO, "
+                          "OPPURE LA %1 PER UNO NUOVO"}
+                      .arg(prima_libera),
+                  titolo_registra};
 }
 
 void appartament::salva()

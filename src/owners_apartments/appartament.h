@@ -41,6 +41,7 @@ private:
 
     const Contesto& contesto;
     std::vector<int> righe_del_proprietario; ///< the rows of the owner's apartments
+    int riga_mostrata = 0;                   ///< of the apartment on the card; 0 for a new one
     int clic_sul_piano = 0;
 
     ComboBox& scelta_proprietario = combo_box("Combo1").at_least(22);

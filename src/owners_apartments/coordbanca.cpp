@@ -1,5 +1,6 @@
 #include "owners_apartments/coordbanca.h"
 
+#include "common/refusal.h"
 #include "desktop/look.h"
 #include "panels/intestazione.h"
 #include "store/agenzia.h"
@@ -62,7 +63,14 @@ void COORDBANCA::activate()
 void COORDBANCA::vedi_coord()
 {
     caselle.mostra(leggi_banca(contesto.archivio, scorrimento.value()));
+    prendi_in_mano(scorrimento.value());
     riga.set_text(QString::number(scorrimento.value()));
+}
+
+void COORDBANCA::prendi_in_mano(int numero)
+{
+    riga_mostrata = numero;
+    accesso_mostrato = codice_accesso.text();
 }
 
 void COORDBANCA::svuota()
@@ -70,6 +78,7 @@ void COORDBANCA::svuota()
     scorrimento.set_value(0);
     scorrimento.hide();
     caselle.mostra({});
+    prendi_in_mano(0);
 }
 
 void COORDBANCA::proponi_riga_nuova()
@@ -82,11 +91,19 @@ void COORDBANCA::proponi_riga_nuova()
 void COORDBANCA::registra()
 {
     const int scelta = leggi_numero(riga.text()).value_or(0);
-    const int attese = std::max(carica_banche(contesto.archivio).righe(), scelta);
-    salva_banche(contesto.archivio, scelta, caselle.leggi());
+    const Banche banche = carica_banche(contesto.archivio);
+    if (scelta != riga_mostrata && scelta != prossima_riga_banca(banche))
+        throw Refusal{
+            QString{"NON E' STATO REGISTRATO NULLA: INDICA LA RIGA %1 PER UN CONTO NUOVO, "
+                    "OPPURE CERCA CON VISUALIZZA QUELLO DA CAMBIARE"}
+                .arg(prossima_riga_banca(banche))};
+    const bool invariato = scelta == riga_mostrata && codice_accesso.text() == accesso_mostrato;
+    salva_banche(contesto.archivio, scelta, caselle.leggi(),
+                 invariato ? Accesso::invariato : Accesso::digitato);
+    prendi_in_mano(scelta);
 
     // A row named "CANC" has been dropped: the number in the row box is now another account's.
-    if (carica_banche(contesto.archivio).righe() < attese) {
+    if (carica_banche(contesto.archivio).righe() < std::max(banche.righe(), scelta)) {
         svuota();
         proprietario.set_text(codice_del_signore);
         proponi_riga_nuova();

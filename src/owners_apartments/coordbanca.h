@@ -20,12 +20,15 @@ protected:
 private:
     TextBox& casella(const QString& nome, QString Banca::*campo);
     void vedi_coord();
+    void prendi_in_mano(int numero);
     void svuota();
     void proponi_riga_nuova();
     void registra();
 
     const Contesto& contesto;
     QString codice_del_signore; ///< as handed over; the code box follows the row browsed
+    int riga_mostrata = 0;      ///< of the account in the boxes; 0 while that is not stored
+    QString accesso_mostrato;   ///< what its box showed for that account's code
     Caselle<Banca> caselle;
     TextBox& signore = text_box("Text1").at_least(28).display();
     TextBox& proprietario = casella("Text2", &Banca::proprietario).chars(6);

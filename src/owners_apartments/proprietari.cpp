@@ -239,7 +239,7 @@ void PROPRIETARI::cancella()
     if (nominativo.empty() || !confirm("Sei sicuro di cancellare \n" + nominativo.text()))
         return;
     if (riga != 0)
-        cancella_proprietario(contesto.archivio, riga);
+        cancella_proprietario(contesto.archivio, riga, contesto.oggi());
     dopo_la_scrittura();
 }
 

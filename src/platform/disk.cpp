@@ -2,12 +2,44 @@
 
 #include <QFile>
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <filesystem>
 #include <unistd.h>
 
 namespace torvela {
+
+// Not with QDir, which hides failures, and would also sort, filter and stat the entries.
+std::optional<QStringList> Disk::list(const QString& folder)
+{
+    QStringList names;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry{QFile::encodeName(folder).constData(), error};
+         !error && entry != std::filesystem::directory_iterator{}; entry.increment(error))
+        names << QFile::decodeName(entry->path().filename().c_str());
+    if (error)
+        return {};
+    return names;
+}
+
+// Not with readAll(), which goes by the size that it is told and may stop short in silence.
+std::optional<QByteArray> Disk::read(const QString& path)
+{
+    const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (handle < 0)
+        return {};
+    QByteArray content;
+    std::array<char, 65536> block;
+    ssize_t count = 0;
+    while ((count = ::read(handle, block.data(), block.size())) > 0)
+        content.append(block.data(), count);
+    ::close(handle);
+    if (count < 0)
+        return {};
+    return content;
+}
 
 bool Disk::write(const QString& path, const QByteArray& content,
                  std::optional<QFileDevice::Permissions> permissions)

@@ -1,8 +1,10 @@
-// The four calls with which a commit changes the disk. Tests derive from this to make them fail.
+// The calls with which folders are read and changed. Tests derive from this to make them fail.
 #pragma once
 
+#include "platform/hold.h"
+
 #include <QFileDevice>
-#include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -12,6 +14,10 @@ class Disk {
 public:
     virtual ~Disk() = default;
 
+    // These two give the whole or nothing, whatever the failure.
+    virtual std::optional<QStringList> list(const QString& folder);
+    virtual std::optional<QByteArray> read(const QString& path);
+
     /// Creates or truncates the file, writes it and waits until it is on the medium.
     virtual bool write(const QString& path, const QByteArray& content,
                        std::optional<QFileDevice::Permissions> permissions);
@@ -20,6 +26,11 @@ public:
     virtual bool remove(const QString& path);
     /// Waits until the folder's list of names is on the medium.
     virtual bool sync_folder(const QString& path);
+
+    Holds& holds() { return holds_; }
+
+private:
+    Holds holds_;
 };
 
 } // namespace torvela

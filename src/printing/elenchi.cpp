@@ -193,6 +193,7 @@ void stampa_registro(Stampante& stampante, const QString& operazione, const QStr
 void stampa_elenco_disponibilita(Stampante& stampante, const std::vector<RigaDisponibilita>& righe)
 {
     const Archivio& archivio = stampante.archivio();
+    archivio.esigi_integri<Periodo, Appartamento, Proprietario, Via>();
     const auto intestazione =
         intestazione_elenco(archivio, "STAMPA_DISPONIB",
                             {"COD.", "PROPRIETARIO", "VIA", "COSTO", "DAL", "AL", "NOTE", ""});
@@ -217,6 +218,7 @@ void stampa_elenco_prenotazioni(Stampante& stampante, const std::vector<RigaPren
                                 const FiltroStampato& filtro)
 {
     const Archivio& archivio = stampante.archivio();
+    archivio.esigi_integri<Cliente, Movimento>();
     auto intestazione = intestazione_elenco(
         archivio, "STAMPA_PRENOTAZIONE",
         {"COD.", "NOMINATIVO", "PROPRIETARIO", "VIA", "PERIODO", "RESIDUO ", "D.A. ", "NOTE "});

@@ -2,6 +2,7 @@
 #include "printing/documenti.h"
 
 #include "printing/modello.h"
+#include "store/conti.h"
 
 namespace torvela {
 namespace {
@@ -79,6 +80,7 @@ void scrivi_totali(sheet::Sheet& foglio, const Fattura& fattura, const Agenzia& 
 void stampa_fattura(Stampante& stampante, const Fattura& fattura, const Intestatario& intestatario)
 {
     const Archivio& archivio = stampante.archivio();
+    esigi_registro_integro(archivio, fattura);
     const Agenzia agenzia = carica_agenzia(archivio);
 
     sheet::Sheet foglio = apri_modello(archivio, "fattura.xls");
@@ -112,6 +114,7 @@ void stampa_estratto_conto(Stampante& stampante, const Intestatario& proprietari
     constexpr int prima_riga = 12;
     constexpr std::size_t righe_per_pagina = 20;
     const Archivio& archivio = stampante.archivio();
+    archivio.esigi_integri<Spesa>();
 
     sheet::Sheet intestata = apri_modello(archivio, "estrattoconto.xls");
     svuota(intestata, [](int riga, int colonna) { return riga == 21 && colonna == B; });

@@ -13,8 +13,9 @@ public:
     explicit Stampante(const Archivio& archivio) : archivio_(archivio) {}
     virtual ~Stampante() = default;
 
-    /// Where the documents find the settings, the tables, their templates and the logo.
-    const Archivio& archivio() const { return archivio_; }
+    /// Where the documents find the settings, the tables, their templates and the logo. A
+    /// damaged file is refused, so no page comes out with part of it missing.
+    Archivio archivio() const { return archivio_.senza_guasti(); }
 
     /// One collated copy on the default printer or, on a machine without one, a new PDF of this
     /// name among the user's documents. Throws a Refusal when no page came out.

@@ -18,6 +18,13 @@ CERCA_CART::CERCA_CART(const Contesto& contesto) : Window("CERCA_CART", "SCEGLI 
              {stretch(), uscita});
 }
 
+/// The box follows the browsing, and whoever closes the window has not chosen that folder.
+void CERCA_CART::closeEvent(QCloseEvent* evento)
+{
+    cartella.clear();
+    Window::closeEvent(evento);
+}
+
 void CERCA_CART::sospendi(Desktop& desktop)
 {
     for (Window* finestra : desktop.windows()) {

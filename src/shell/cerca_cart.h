@@ -13,6 +13,9 @@ public:
     /// Sets an open chooser aside, so that the folder cannot change under a window at work.
     static void sospendi(Desktop& desktop);
 
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+
 private:
     TextBox& cartella = text_box("Text1").free_text();
     SceltaCartella scelta{*this, [this] { cartella.set_text(scelta.percorso()); }};

@@ -15,8 +15,8 @@ Dest_arch::Dest_arch(const Contesto& contesto)
 QStringList Dest_arch::file_da_copiare() const
 {
     // Opening the folder finishes an interrupted save, half of which would otherwise be copied.
-    contesto.archivio.apri(Cartella::dati);
-    return elenca_file(contesto.archivio.cartella_dati(), archivi.modello());
+    const Archivio& archivio = contesto.archivio;
+    return elenca_file(archivio.disco(), archivio.apri(Cartella::dati).path(), archivi.modello());
 }
 
 void Dest_arch::cambiata_cartella()
@@ -34,12 +34,12 @@ void Dest_arch::cambiato_modello()
 void Dest_arch::copia()
 {
     if (cartella_scelta.empty()) {
-        tell("Non è stato scelto l'indirizzo di destinazione !!!", "COPIA ARCHIVI");
+        tell("Non è stato scelto l'indirizzo di destinazione !!!", titolo_copia);
         return;
     }
-    const EsitoCopia esito =
-        copia_file(contesto.archivio.disco(), contesto.archivio.cartella_dati(),
-                   cartelle.percorso(), file_da_copiare());
+    Disk& disco = contesto.archivio.disco();
+    const EsitoCopia esito = copia_file(disco, contesto.archivio.apri(Cartella::dati),
+                                        Folder{disco, cartelle.percorso()}, file_da_copiare());
     elenco_file.hide();
     copiati.fill(numbered(esito.copiati));
     copiati.show();

@@ -18,7 +18,10 @@ FinestraCopia::FinestraCopia(const Contesto& contesto, const QString& nome, cons
           cambiato_modello();
       })
 {
-    conferma.on_click([this] { copia(); });
+    conferma.on_click([this] {
+        conteggio.set_text({}); // An earlier count must not pass for this copy's.
+        copia();
+    });
     conteggio.set_text_colour(blu);
     cartella_dati.set_text(contesto.archivio.cartella_dati());
 }
@@ -39,14 +42,13 @@ void FinestraCopia::impagina(const std::vector<Items>& righe, const QString& tit
 
 void FinestraCopia::concludi(const EsitoCopia& esito)
 {
-    if (!esito.copiati.isEmpty() || !esito.falliti.isEmpty())
-        conteggio.set_text(QString::number(esito.copiati.size()));
+    conteggio.set_text(QString::number(esito.copiati.size()));
+    if (!esito.falliti.isEmpty())
+        throw Refusal{"NON E' STATO POSSIBILE COPIARE QUESTI FILE:\n" + esito.falliti.join(", ") +
+                          "\nCONTROLLA LO SPAZIO SUL DISCO E I PERMESSI, POI RIPROVA",
+                      titolo_copia};
     uscita.focus();
     conferma.setEnabled(false);
-    if (!esito.falliti.isEmpty())
-        tell("NON E' STATO POSSIBILE COPIARE QUESTI FILE:\n" + esito.falliti.join(", ") +
-                 "\nCONTROLLA LO SPAZIO SUL DISCO E I PERMESSI, POI RIPROVA",
-             "COPIA ARCHIVI");
 }
 
 } // namespace torvela

@@ -16,7 +16,7 @@ protected:
     /// `righe` are the captions and boxes that say from where and to where.
     void impagina(const std::vector<Items>& righe, const QString& titolo_cartelle,
                   Frame& riquadro_file);
-    /// Shows the count, disables CONFERMA and names the files that failed.
+    /// Shows the count. Then names the files that failed or, when none did, disables CONFERMA.
     void concludi(const EsitoCopia& esito);
 
     virtual void cambiata_cartella() = 0;

@@ -3,6 +3,7 @@
 #include "shell/oldran.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char** argv)
 {
@@ -20,7 +21,8 @@ int main(int argc, char** argv)
     const Contesto contesto{archivio, stampante, [] { return QDateTime::currentDateTime(); }};
 
     // Not quit(), which first asks every window to close and gives up when one declines.
-    Desktop desktop{[] { QCoreApplication::exit(); }};
+    // Queued, because the start form may end the program before the event loop has begun.
+    Desktop desktop{[] { QTimer::singleShot(0, [] { QCoreApplication::exit(); }); }};
     desktop.start(desktop.create<OLDRAN>(contesto));
     return QApplication::exec();
 }

@@ -87,10 +87,17 @@ void MENU::activate()
     anno.set_text(" ANNO DI GESTIONE " + contesto.anno());
     segui_archivio();
 
-    if (contesto.archivio.cartella_dati().isEmpty())
-        open(desktop().recall<CERCA_CART>(contesto), Meanwhile::stay);
-    else if (!controllo_fatto)
+    if (cartella_nota() && !controllo_fatto)
         segnala_ingressi();
+}
+
+/// Brings up the chooser when it is not.
+bool MENU::cartella_nota()
+{
+    if (!contesto.archivio.cartella_dati().isEmpty())
+        return true;
+    open(desktop().recall<CERCA_CART>(contesto), Meanwhile::stay);
+    return false;
 }
 
 void MENU::segnala_ingressi()
@@ -115,12 +122,14 @@ void MENU::segui_archivio()
 
 void MENU::esegui(const Comando& comando)
 {
-    if (comando.finestra)
+    if (comando.finestra && cartella_nota())
         apri(comando.finestra(desktop(), contesto), comando.menu);
 }
 
 void MENU::apri_utilita()
 {
+    if (!cartella_nota())
+        return;
     finestra_utilita = &desktop().recall<utilita>(contesto, *this, comandi.fatture);
     apri(*finestra_utilita, Meanwhile::disable_me);
 }

@@ -21,6 +21,7 @@ private:
     Tasto& gruppo(const QString& nome, const QString& figura, Label& didascalia,
                   const QString& nome_elenco, const std::vector<Comando>& comandi_del_gruppo);
 
+    bool cartella_nota();
     void esegui(const Comando& comando);
     void apri_utilita();
     void apri(Window& finestra, Meanwhile intanto);

@@ -135,6 +135,7 @@ void PersonalizzaAgenzia::carica()
         con_iva.select();
 
     campi_banca.mostra(leggi_banca(contesto.archivio, riga_banca_agenzia));
+    accesso_mostrato = codice_accesso.text();
 }
 
 void PersonalizzaAgenzia::controlla_iban_digitato()
@@ -191,7 +192,10 @@ void PersonalizzaAgenzia::salva()
     if (iva.checkedButton())
         agenzia.affitto_con_iva = con_iva.isChecked() ? "si" : "no";
 
-    salva_agenzia(contesto.archivio, agenzia, campi_banca.leggi());
+    salva_agenzia(contesto.archivio, agenzia, campi_banca.leggi(),
+                  codice_accesso.text() == accesso_mostrato ? Accesso::invariato
+                                                            : Accesso::digitato);
+    accesso_mostrato = codice_accesso.text();
     pulsante_salva.hide();
 }
 

@@ -31,6 +31,7 @@ private:
 
     const Contesto& contesto;
     Agenzia agenzia;
+    QString accesso_mostrato; ///< what its box showed for the stored code
     Caselle<Agenzia> campi_agenzia;
     Caselle<Banca> campi_banca;
     std::vector<TextBox*> importi;

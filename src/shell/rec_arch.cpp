@@ -1,7 +1,5 @@
 #include "shell/rec_arch.h"
 
-#include "platform/folder.h"
-
 namespace torvela {
 
 Rec_arch::Rec_arch(const Contesto& contesto)
@@ -20,15 +18,18 @@ Rec_arch::Rec_arch(const Contesto& contesto)
             proponi(elenco_file.text());
     });
 
-    tutti.select();
-    nome_file.clear(); // Nothing is restored until the user has chosen something.
+    run([this] { tutti.select(); }); // Even if the starting folder cannot be listed, others can.
+    nome_file.clear();               // Nothing is restored until the user has chosen something.
 }
 
 void Rec_arch::aggiorna()
 {
-    elenco_file.fill(numbered(elenca_file(cartelle.percorso(), archivi.modello())));
+    // The listing comes last: should it fail, nothing of the folder before is left on show.
+    elenco_file.fill({});
     if (tutti.isChecked())
         proponi(archivi.modello());
+    elenco_file.fill(
+        numbered(elenca_file(contesto.archivio.disco(), cartelle.percorso(), archivi.modello())));
 }
 
 void Rec_arch::proponi(const QString& nome)
@@ -40,20 +41,29 @@ void Rec_arch::proponi(const QString& nome)
 void Rec_arch::copia()
 {
     if (nome_file.empty()) {
-        tell("Non è stato scelto nessun File da Recuperare !!!", "COPIA ARCHIVI");
+        tell("Non è stato scelto nessun File da Recuperare !!!", titolo_copia);
         return;
     }
-    const Archivio& archivio = contesto.archivio;
-    const QString origine = cartella_scelta.text();
-    // Opening each folder first finishes a save or a copy that was interrupted in it.
-    archivio.apri(Cartella::dati);
-    Folder{archivio.disco(), origine};
+    Disk& disco = contesto.archivio.disco();
+    const Folder origine{disco, cartella_scelta.text()};
+    const Folder dati = contesto.archivio.apri(Cartella::dati);
+    QStringList nomi{nome_file.text()};
+    QStringList rimasti;
+    if (tutti.isChecked()) {
+        nomi = elenca_file(disco, origine.path(), nome_file.text());
+        rimasti = elenca_file(disco, dati.path(), nome_file.text());
+        rimasti.removeIf([&](const QString& nome) {
+            return nomi.contains(nome, Qt::CaseInsensitive) || dati.read(nome) == QByteArray{};
+        });
+    }
 
-    const QStringList nomi =
-        tutti.isChecked() ? elenca_file(origine, nome_file.text()) : QStringList{nome_file.text()};
-    const EsitoCopia esito = copia_file(archivio.disco(), origine, archivio.cartella_dati(), nomi);
+    recupera_file(origine, dati, nomi);
     desktop().discard_set_aside();
-    concludi(esito);
+    concludi({.copiati = nomi});
+    if (!rimasti.isEmpty())
+        tell("QUESTI FILE NON SONO NELLA COPIA E SONO RIMASTI COM'ERANO:\n" + rimasti.join(", ") +
+                 "\nCONTROLLA CHE I LORO DATI CONCORDINO CON QUELLI RECUPERATI",
+             titolo_copia);
 }
 
 } // namespace torvela

@@ -1,6 +1,7 @@
 #include "store/anagrafiche.h"
 
 #include "common/refusal.h"
+#include "store/citazioni.h"
 
 #include <algorithm>
 
@@ -8,21 +9,21 @@ namespace torvela {
 namespace {
 
 template <class Record>
-int codice_massimo(const Tabella<Record>& tabella, QString Record::*campo)
+QString prossimo_codice(const Archivio& archivio, const Tabella<Record>& registro)
 {
-    int massimo = 0;
-    for (const Record& record : tabella)
-        massimo = std::max(massimo, numero(record.*campo));
-    return massimo;
-}
-
-template <class Record>
-QString prossimo_codice(const Tabella<Record>& registro, int massimo_citato)
-{
-    int codice = std::max(numero(registro[registro.righe()].codice), massimo_citato) + 1;
+    int codice = numero(registro[registro.righe()].codice) + 1;
+    for (const QString& citato : codici_citati<Record>(archivio))
+        codice = std::max(codice, numero(citato) + 1);
     while (registro.riga_del_codice(QString::number(codice)) != 0)
         ++codice;
     return con_zeri(codice);
+}
+
+/// Where an old file gives one code to two rows, whatever names it means the first.
+template <class Record>
+bool risponde_al_codice(const Tabella<Record>& registro, int riga)
+{
+    return registro.contiene(riga) && registro.riga_del_codice(registro[riga].codice) == riga;
 }
 
 /// Stores the record and commits. Returns its row once the deleted rows before it are gone.
@@ -33,9 +34,15 @@ int salva_nel_registro(Transazione& t, int riga, const Record& record)
     if (record.codice.trimmed().isEmpty())
         throw Refusal{"MANCA IL CODICE: INSERISCILO E RIPROVA"};
     // A code that a row already has may stay, even where an old file gives it to two.
-    if (!stesso_codice(registro[riga].codice, record.codice) &&
-        registro.riga_del_codice(record.codice) != 0)
-        throw Refusal{"IL CODICE " + record.codice + " E' GIA' ASSEGNATO: SCEGLINE UN ALTRO"};
+    if (const QString& vecchio = registro[riga].codice; !stesso_codice(vecchio, record.codice)) {
+        if (registro.riga_del_codice(record.codice) != 0)
+            throw Refusal{"IL CODICE " + record.codice + " E' GIA' ASSEGNATO: SCEGLINE UN ALTRO"};
+        if (risponde_al_codice(registro, riga) &&
+            codici_citati<Record>(t.archivio()).contains(chiave_codice(vecchio).toString()))
+            throw Refusal{"IL CODICE " + vecchio +
+                          " E' USATO IN ALTRI ARCHIVI E NON PUO' CAMBIARE.\nNON E' STATO "
+                          "REGISTRATO NULLA: RIMETTILO, OPPURE INSERISCI UNA NUOVA SCHEDA"};
+    }
 
     riga = registro.salva(riga, record);
     const auto eliminate = std::ranges::count_if(std::views::iota(1, riga),
@@ -53,50 +60,30 @@ int salva_persona(const Archivio& archivio, int riga, const Persona& persona)
     return salva_nel_registro(t, riga, persona);
 }
 
+/// `legami` tells the user what may hold such a person back.
 template <class Persona>
-void cancella_persona(const Archivio& archivio, int riga)
+void cancella_persona(const Archivio& archivio, int riga, QDate oggi, const QString& legami)
 {
     Transazione t{archivio};
-    t.tabella<Persona>().elimina(riga);
+    auto& registro = t.tabella<Persona>();
+    if (risponde_al_codice(registro, riga) && serve_ancora(archivio, registro[riga], oggi))
+        throw Refusal{registro[riga].nominativo + " HA " + legami +
+                      " NELL'ANNO DI GESTIONE, IN QUELLO IN CORSO O IN UNO FUTURO.\nNON E' STATO "
+                      "CANCELLATO: RIPROVA QUANDO QUELL'ANNO SARA' PASSATO"};
+    registro.elimina(riga);
     t.commit();
-}
-
-/// Bookings and money that name a code no apartment has would reach no calendar and no statement.
-void esigi_codice_liberabile(Transazione& t, const QString& codice)
-{
-    const auto lo_cita = [&](const auto& record) {
-        return stesso_codice(record.appartamento, codice);
-    };
-    const auto lo_porta = [&](const Appartamento& uno) {
-        return stesso_codice(uno.codice, codice);
-    };
-    if (!codice.isEmpty() && std::ranges::count_if(t.tabella<Appartamento>(), lo_porta) == 1 &&
-        (t.tabella<Prenotazione>().trova(lo_cita) != 0 ||
-         t.tabella<Movimento>().trova(lo_cita) != 0))
-        throw Refusal{"L'APPARTAMENTO " + codice +
-                      " HA PRENOTAZIONI O MOVIMENTI E NON PUO' CAMBIARE CODICE.\n"
-                      "RIMETTI IL SUO CODICE, OPPURE AGGIUNGI UN NUOVO APPARTAMENTO"};
 }
 
 } // namespace
 
 QString prossimo_codice_proprietario(const Archivio& archivio)
 {
-    const Proprietari proprietari = carica_proprietari(archivio);
-    return prossimo_codice(
-        proprietari,
-        std::max({codice_massimo(carica_appartamenti(archivio), &Appartamento::proprietario),
-                  codice_massimo(carica_banche(archivio), &Banca::proprietario),
-                  codice_massimo(carica_saldi(archivio), &Movimento::proprietario),
-                  codice_massimo(carica_fatture(archivio), &Fattura::proprietario)}));
+    return prossimo_codice(archivio, carica_proprietari(archivio));
 }
 
 QString prossimo_codice_cliente(const Archivio& archivio)
 {
-    return prossimo_codice(
-        carica_clienti(archivio),
-        std::max(codice_massimo(carica_prenotazioni(archivio), &Prenotazione::cliente),
-                 codice_massimo(carica_fatture(archivio), &Fattura::cliente)));
+    return prossimo_codice(archivio, carica_clienti(archivio));
 }
 
 int salva_proprietari(const Archivio& archivio, int riga, const Proprietario& proprietario)
@@ -104,9 +91,10 @@ int salva_proprietari(const Archivio& archivio, int riga, const Proprietario& pr
     return salva_persona(archivio, riga, proprietario);
 }
 
-void cancella_proprietario(const Archivio& archivio, int riga)
+void cancella_proprietario(const Archivio& archivio, int riga, QDate oggi)
 {
-    cancella_persona<Proprietario>(archivio, riga);
+    cancella_persona<Proprietario>(archivio, riga, oggi,
+                                   "PERIODI, PRENOTAZIONI, MOVIMENTI O FATTURE");
 }
 
 int salva_clienti(const Archivio& archivio, int riga, const Cliente& cliente)
@@ -114,9 +102,9 @@ int salva_clienti(const Archivio& archivio, int riga, const Cliente& cliente)
     return salva_persona(archivio, riga, cliente);
 }
 
-void cancella_cliente(const Archivio& archivio, int riga)
+void cancella_cliente(const Archivio& archivio, int riga, QDate oggi)
 {
-    cancella_persona<Cliente>(archivio, riga);
+    cancella_persona<Cliente>(archivio, riga, oggi, "PRENOTAZIONI O FATTURE");
 }
 
 int riga_della_via(const Vie& vie, const QString& nome)
@@ -133,8 +121,6 @@ int salva_appartamenti(const Archivio& archivio, int riga, Appartamento appartam
     if (codice_nuovo && (stesso_codice(appartamento.codice, QString{appartamento_escluso}) ||
                          appartamento.codice == cancellato))
         throw Refusal{"IL CODICE " + appartamento.codice + " E' RISERVATO: SCEGLINE UN ALTRO"};
-    if (codice_nuovo)
-        esigi_codice_liberabile(t, t.tabella<Appartamento>()[riga].codice);
 
     const Vie& vie = t.tabella<Via>();
     appartamento.codice_via = con_zeri(vie[riga_della_via(vie, nome_via)].codice, 3);
@@ -153,8 +139,10 @@ void salva_vie(const Archivio& archivio, const QString& nome)
     if (riga_della_via(vie, pulito) != 0)
         return;
     // The code is the row number, unless a line has been taken out of the file.
-    const int codice = std::max(vie.righe(), codice_massimo(vie, &Via::codice)) + 1;
-    vie.aggiungi({.codice = con_zeri(codice), .nome = pulito});
+    int ultimo = vie.righe();
+    for (const Via& via : vie)
+        ultimo = std::max(ultimo, numero(via.codice));
+    vie.aggiungi({.codice = con_zeri(ultimo + 1), .nome = pulito});
     t.commit();
 }
 

@@ -3,6 +3,8 @@
 #include "common/refusal.h"
 #include "platform/code_page.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace torvela {
@@ -47,6 +49,31 @@ QString Archivio::cartella_stampe() const
     return locate(cartella_programma_ + "stampe") + u'/';
 }
 
+std::set<int> Archivio::anni() const
+{
+    static const QRegularExpression annuale{R"((\d{4})\.\w+$)"};
+    std::set<int> trovati{anno_gestione_};
+    for (const QString& nome : apri(Cartella::dati).names()) {
+        if (const auto anno = annuale.match(nome); anno.hasMatch())
+            trovati.insert(anno.captured(1).toInt());
+    }
+    return trovati;
+}
+
+Archivio Archivio::dell_anno(int anno) const
+{
+    Archivio altro = *this;
+    altro.anno_gestione_ = anno;
+    return altro;
+}
+
+Archivio Archivio::senza_guasti() const
+{
+    Archivio altro = *this;
+    altro.rifiuta_guasti_ = true;
+    return altro;
+}
+
 void Archivio::leggi_cartella()
 {
     if (cartella_non_ricordata_)
@@ -68,6 +95,7 @@ void Archivio::leggi_cartella()
 
 void Archivio::salva_cartella(const QString& cartella)
 {
+    presa_dati_ = no_such_folder(cartella) ? Hold{} : Folder{*disco_, cartella}.hold();
     cartella_dati_ = cartella;
     cartella_non_ricordata_ = true;
     try {
@@ -83,7 +111,17 @@ void Archivio::salva_cartella(const QString& cartella)
 
 Folder Archivio::apri(Cartella quale) const
 {
-    return {*disco_, quale == Cartella::dati ? cartella_dati_ : cartella_programma_};
+    if (quale == Cartella::programma) {
+        // Another data folder can be chosen; without this one there is nothing to do.
+        Folder programma{*disco_, cartella_programma_, Refusal::Then::end_program};
+        presa_programma_ = programma.hold();
+        return programma;
+    }
+    if (cartella_dati_.isEmpty())
+        throw Refusal{"NON E' STATA SCELTA LA CARTELLA DATI: SCEGLILA E RIPROVA"};
+    Folder dati{*disco_, cartella_dati_};
+    presa_dati_ = dati.hold();
+    return dati;
 }
 
 QString Archivio::completa_nome(QString modello, const QString& conto) const

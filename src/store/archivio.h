@@ -8,6 +8,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 
 namespace torvela {
 
@@ -23,14 +24,22 @@ public:
     QString file_logo() const;
     QString cartella_stampe() const;
 
+    /// The working year, and every year that has a file in the data folder.
+    std::set<int> anni() const;
+    /// The same folders, for another year.
+    Archivio dell_anno(int anno) const;
+    /// The same archives, for work that must miss no row: each load refuses a damaged file.
+    Archivio senza_guasti() const;
+
     void imposta_anno(int anno) { anno_gestione_ = anno; }
     /// Takes the data folder from "cartella.txt"; keeps the present one when that names none.
     void leggi_cartella();
-    /// Moves to this data folder, and remembers it for the next start.
+    /// Moves to this data folder, and remembers it for the next start. Refuses one in use.
     void salva_cartella(const QString& cartella);
 
     Disk& disco() const { return *disco_; }
     KeyStore& chiavi() const { return *chiavi_; }
+    /// From then on the folder stays held. Refused while no data folder is known.
     Folder apri(Cartella quale) const;
 
     template <class Record>
@@ -44,7 +53,17 @@ public:
     Tabella<Record> carica(const QString& conto = {}) const
     {
         const QString file = nome_file<Record>(conto);
-        return {file, apri(schema<Record>().cartella).read_or_create(file)};
+        Tabella<Record> tabella{file, apri(schema<Record>().cartella).read_or_create(file)};
+        if (rifiuta_guasti_)
+            tabella.esigi_integra();
+        return tabella;
+    }
+
+    /// For work on rows that were loaded earlier: refuses while one of their files is damaged.
+    template <class... Record>
+    void esigi_integri() const
+    {
+        (carica<Record>().esigi_integra(), ...);
     }
 
 private:
@@ -56,6 +75,9 @@ private:
     QString cartella_dati_;
     bool cartella_non_ricordata_ = false;
     int anno_gestione_;
+    bool rifiuta_guasti_ = false;
+    mutable Hold presa_programma_;
+    mutable Hold presa_dati_;
 };
 
 /// Everything that one confirmation writes, to the tables of one folder. Leaving its scope without
@@ -64,7 +86,10 @@ class Transazione {
 public:
     explicit Transazione(const Archivio& archivio, Cartella cartella = Cartella::dati);
 
-    /// The table as the file has it now, plus this transaction's changes.
+    const Archivio& archivio() const { return archivio_; }
+
+    /// The table as the file has it now, plus this transaction's changes. Refuses a damaged one,
+    /// so nothing is ever stored on the strength of half a file.
     template <class Record>
     Tabella<Record>& tabella(const QString& conto = {})
     {
@@ -73,7 +98,18 @@ public:
         if (!aperta)
             aperta =
                 std::make_unique<Tabella<Record>>(file, leggi(schema<Record>().cartella, file));
-        return static_cast<Tabella<Record>&>(*aperta);
+        auto& tabella = static_cast<Tabella<Record>&>(*aperta);
+        tabella.esigi_integra();
+        return tabella;
+    }
+
+    /// An empty table that will take the file's place, whatever that holds.
+    template <class Record>
+    Tabella<Record>& tabella_da_capo()
+    {
+        const QString file = archivio_.nome_file<Record>();
+        tabelle_[file] = std::make_unique<Tabella<Record>>(Tabella<Record>::da_capo(file));
+        return tabella<Record>();
     }
 
     void commit();

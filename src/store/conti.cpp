@@ -56,8 +56,18 @@ int prossimo_numero_fattura(const Fatture& fatture)
     return ultimo + 1;
 }
 
+void esigi_registro_integro(const Archivio& archivio, const Fattura& fattura)
+{
+    // With neither code, the name may be in the unread part of either.
+    if (fattura.proprietario.isEmpty())
+        archivio.esigi_integri<Cliente>();
+    if (fattura.cliente.isEmpty())
+        archivio.esigi_integri<Proprietario>();
+}
+
 void salva_fatture(const Archivio& archivio, const Fattura& fattura)
 {
+    esigi_registro_integro(archivio, fattura);
     Transazione t{archivio};
     Fatture& fatture = t.tabella<Fattura>();
     const int prossimo = prossimo_numero_fattura(fatture);

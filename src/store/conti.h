@@ -27,6 +27,9 @@ void paga_proprietario(const Archivio& archivio, const PagamentoProprietario& pa
 
 int prossimo_numero_fattura(const Fatture& fatture);
 
+/// Refuses while the register in which the invoice's addressee was looked for is damaged.
+void esigi_registro_integro(const Archivio& archivio, const Fattura& fattura);
+
 /// Replaces the invoice that has this one's number, or adds it under the next number.
 void salva_fatture(const Archivio& archivio, const Fattura& fattura);
 

@@ -22,7 +22,6 @@ bool attiva(const Prenotazione& prenotazione)
 std::vector<Occupazione> occupazioni(const Prenotazioni& prenotazioni, QStringView appartamento,
                                      int esclusa = 0)
 {
-    prenotazioni.esigi_integra(); // An unread booking could hold any night.
     std::vector<Occupazione> attive;
     for (const int n : prenotazioni.numeri()) {
         const Prenotazione& prenotazione = prenotazioni[n];
@@ -46,7 +45,6 @@ void togli_periodo(Transazione& t, int tolto)
 {
     t.tabella<Periodo>().elimina(tolto);
     Prenotazioni& prenotazioni = t.tabella<Prenotazione>();
-    prenotazioni.esigi_integra();
     for (const int n : prenotazioni.numeri()) {
         Prenotazione prenotazione = prenotazioni[n];
         const int periodo = numero(prenotazione.periodo);
@@ -82,12 +80,6 @@ void scrivi_calendario(Periodi& periodi, const Calendario& calendario)
 QDate nell_anno(QDate data, int anno)
 {
     return data.addYears(anno - data.year());
-}
-
-Archivio dell_anno(Archivio archivio, int anno)
-{
-    archivio.imposta_anno(anno);
-    return archivio;
 }
 
 std::vector<Periodo> periodi_da_trasferire(const Archivio& origine)
@@ -132,6 +124,9 @@ int salva_periodo(const Archivio& archivio, int numero, Periodo periodo)
     periodo.appartamento = con_zeri(periodo.appartamento);
 
     Transazione t{archivio};
+    if (t.tabella<Appartamento>().riga_del_codice(periodo.appartamento) == 0)
+        throw Refusal{"IL PERIODO NON E' STATO REGISTRATO: REGISTRA PRIMA LA SCHEDA "
+                      "DELL'APPARTAMENTO, SCEGLIENDO LA PERIODICITA'"};
     Periodi& periodi = t.tabella<Periodo>();
     if (numero != 0 && !stesso_codice(periodi[numero].appartamento, periodo.appartamento))
         throw Refusal{"IL PERIODO E' DI UN ALTRO APPARTAMENTO: RIPETI LA SCELTA"};
@@ -158,18 +153,15 @@ void cancella_periodo(const Archivio& archivio, int numero)
 
 void trasferisci_periodi(const Archivio& archivio, int anno_origine, int anno_destinazione)
 {
-    const auto origine = periodi_da_trasferire(dell_anno(archivio, anno_origine));
-    const Archivio destinazione = dell_anno(archivio, anno_destinazione);
+    const auto origine = periodi_da_trasferire(archivio.dell_anno(anno_origine));
+    const Archivio destinazione = archivio.dell_anno(anno_destinazione);
     Transazione t{destinazione};
-    const Prenotazioni& prenotazioni = t.tabella<Prenotazione>();
-    prenotazioni.esigi_integra();
-    if (prenotazioni.trova(attiva) != 0)
+    if (t.tabella<Prenotazione>().trova(attiva) != 0)
         throw Refusal{QString{"L'ANNO %1 HA GIA' DELLE PRENOTAZIONI E I SUOI PERIODI NON POSSONO "
                               "ESSERE SOSTITUITI:\nSCEGLI UN ALTRO ANNO DI DESTINAZIONE"}
                           .arg(anno_destinazione)};
 
-    Periodi& periodi = t.tabella<Periodo>();
-    periodi.azzera();
+    Periodi& periodi = t.tabella_da_capo<Periodo>();
     for (const Periodo& periodo : origine) {
         const int capodanni = periodo.al.year() - periodo.dal.year();
         periodi.aggiungi({.appartamento = periodo.appartamento,
@@ -188,7 +180,6 @@ void aggiorna_periodi(Transazione& t, int prenotazione, int anno_gestione)
     const Occupazione questa = occupazione_di(prenotazioni[prenotazione]);
     auto attive = occupazioni(prenotazioni, appartamento, prenotazione);
     Periodi& periodi = t.tabella<Periodo>();
-    periodi.esigi_integra();
     Calendario calendario = calendario_di(periodi, appartamento);
 
     if (attiva(prenotazioni[prenotazione])) {

@@ -10,7 +10,8 @@ namespace torvela {
 Calendario calendario_di(const Periodi& periodi, QStringView appartamento);
 
 /// Stores a period of the calendar over the one with this number or, with 0, as a new one, and
-/// returns its number. A free period over nights that are let is stored as "OCC".
+/// returns its number. A free period over nights that are let is stored as "OCC". Refused for an
+/// apartment that is not in the register.
 int salva_periodo(const Archivio& archivio, int numero, Periodo periodo);
 
 /// The later periods move up by one, and the bookings' period numbers follow them.

@@ -19,6 +19,7 @@ const Schema<Cliente>& schema()
     static const Schema<R> clienti{
         .file = "clienti.dat",
         .capacita = 1000,
+        .se_pieno = "CANCELLA UN CLIENTE DEGLI ANNI PASSATI",
         .campi = {&R::codice, &R::nominativo, &R::via, &R::cap, &R::citta, &R::telefono,
                   &R::provincia, &R::codice_fiscale, &R::email},
         .eliminato = [](const R& r) { return senza_chiave(r.nominativo); },
@@ -33,6 +34,7 @@ const Schema<Proprietario>& schema()
     static const Schema<R> proprietari{
         .file = "proprietari.IND",
         .capacita = 200,
+        .se_pieno = "CANCELLA UN PROPRIETARIO DEGLI ANNI PASSATI",
         .campi = {&R::nominativo, &R::via, &R::citta, &R::provincia, &R::cap, &R::telefono,
                   &R::codice, &R::codice_fiscale, &R::rapporto, &R::email},
         .eliminato = [](const R& r) { return senza_chiave(r.nominativo); },
@@ -77,6 +79,7 @@ const Schema<Periodo>& schema()
     static const Schema<R> periodi{
         .file = "periodi{anno}.ind",
         .capacita = 1000,
+        .se_pieno = "CANCELLA DA UN CALENDARIO UN PERIODO NON PRENOTATO",
         .campi = {&R::appartamento, &R::dal, &R::al, &R::prezzo, &R::stato},
         .eliminato = [](const R& r) { return senza_chiave(r.appartamento); },
     };
@@ -180,6 +183,7 @@ const Schema<Banca>& schema()
         .file = "BANCHE.IND",
         .cartella = Cartella::programma,
         .capacita = 100,
+        .se_pieno = "TOGLI UN CONTO, REGISTRANDOLO CON CANC COME DENOMINAZIONE DELLA BANCA",
         .separatore = u',',
         .campi = {&R::banca, &R::intestatario, &R::conto, &R::codice_accesso, &R::citta, &R::iban,
                   &R::proprietario},

@@ -12,7 +12,7 @@ enum class Cartella { dati, programma };
 
 /// What a loader does at a line that is too short or has an unreadable date. No choice loses it.
 enum class Tolleranza {
-    /// The load stops there, and every save is refused until the file is mended.
+    /// The load stops there.
     nessuna,
     /// As above, but a line without any separator is kept, as an empty row.
     righe_senza_campi,
@@ -39,6 +39,8 @@ struct Schema {
     QString file; ///< "{anno}" stands for the working year, "{conto}" for an account number
     Cartella cartella = Cartella::dati;
     int capacita = 0;
+    /// What the user can do in the program when the table is full.
+    QString se_pieno = "PER CONTINUARE SCEGLI UN'ALTRA CARTELLA DATI";
     QChar separatore = u'*';
     std::vector<Campo<Record>> campi;
     QString chiusura; ///< a fixed last item after the fields, if the file has one

@@ -7,6 +7,8 @@
 
 #include <QStringTokenizer>
 
+#include <algorithm>
+
 namespace torvela {
 namespace {
 
@@ -129,10 +131,18 @@ Tabella<Record>::Tabella(QString file, const QByteArray& contenuto) : file_(std:
     const QString testo = from_code_page(contenuto);
     for (const QStringView riga : righe_di(testo)) {
         if (righe() == schema<Record>().capacita || !carica_riga(riga)) {
-            riga_guasta_ = righe() + 1;
+            segna_guasto();
             break;
         }
     }
+}
+
+template <class Record>
+Tabella<Record> Tabella<Record>::da_capo(QString file)
+{
+    Tabella vuota{std::move(file), {}};
+    vuota.segna_modifica();
+    return vuota;
 }
 
 template <class Record>
@@ -145,8 +155,8 @@ bool Tabella<Record>::carica_riga(QStringView riga)
     if (!letta.riuscita && !conserva &&
         (forma.tolleranza != Tolleranza::righe_senza_campi || riga.contains(forma.separatore)))
         return false;
-    if (!letta.riuscita && riga_non_letta_ == 0 && riga.contains(forma.separatore))
-        riga_non_letta_ = righe() + 1;
+    if (!letta.riuscita && riga.contains(forma.separatore))
+        segna_guasto();
 
     const bool riscrivi = letta.riuscita && letta.da_riscrivere && !conserva;
     testi_.push_back(riscrivi ? scrivi_riga(record, riga.toString()) : riga.toString());
@@ -160,6 +170,20 @@ std::optional<Record> Tabella<Record>::leggi_riga(QStringView riga)
     if (Record record; leggi_campi(riga, record).riuscita)
         return record;
     return {};
+}
+
+template <class Record>
+QSet<QString> Tabella<Record>::codici(const QByteArray& contenuto, QString Record::*campo)
+{
+    const Schema<Record>& forma = schema<Record>();
+    const auto posto =
+        std::ranges::find(forma.campi, campo, &Campo<Record>::testo) - forma.campi.begin();
+    const QString testo = from_code_page(contenuto);
+    QSet<QString> trovati;
+    for (const QStringView riga : righe_di(testo))
+        trovati << chiave_codice(riga.split(forma.separatore).value(posto)).toString();
+    trovati.remove({});
+    return trovati;
 }
 
 template <class Record>
@@ -186,25 +210,14 @@ template <class Record>
 void Tabella<Record>::esigi_integra() const
 {
     if (riga_guasta_ != 0)
-        throw Refusal{QString{"IL FILE %1 NON SI LEGGE DALLA RIGA %2 IN POI.\nNON E' STATO "
-                              "REGISTRATO NULLA: CORREGGI LA RIGA O RECUPERA UNA COPIA DEGLI "
-                              "ARCHIVI"}
+        throw Refusal{QString{"IL FILE %1 NON SI LEGGE ALLA RIGA %2.\nL'OPERAZIONE NON E' STATA "
+                              "ESEGUITA: CORREGGI LA RIGA O RECUPERA UNA COPIA DEGLI ARCHIVI"}
                           .arg(file_, QString::number(riga_guasta_))};
-}
-
-template <class Record>
-void Tabella<Record>::esigi_tutta_letta() const
-{
-    if (const int riga = riga_non_letta_ != 0 ? riga_non_letta_ : riga_guasta_)
-        throw Refusal{QString{"IL FILE %1 NON SI LEGGE ALLA RIGA %2: I CONTI SAREBBERO SBAGLIATI.\n"
-                              "CORREGGI LA RIGA O RECUPERA UNA COPIA DEGLI ARCHIVI"}
-                          .arg(file_, QString::number(riga))};
 }
 
 template <class Record>
 void Tabella<Record>::esigi_riga(int riga) const
 {
-    esigi_integra();
     if (!contiene(riga))
         throw Refusal{QString{"IL FILE %1 NON HA LA RIGA %2.\nNON E' STATO REGISTRATO NULLA: "
                               "RIPETI LA SCELTA"}
@@ -214,11 +227,10 @@ void Tabella<Record>::esigi_riga(int riga) const
 template <class Record>
 int Tabella<Record>::aggiungi(const Record& nuovo)
 {
-    esigi_integra();
     if (righe() == schema<Record>().capacita)
-        throw Refusal{QString{"L'ARCHIVIO %1 E' PIENO (%2 RIGHE).\nNON E' STATO REGISTRATO NULLA: "
-                              "LIBERA UNA RIGA O USA UN'ALTRA CARTELLA DATI"}
-                          .arg(file_, QString::number(righe()))};
+        throw Refusal{
+            QString{"L'ARCHIVIO %1 E' PIENO (%2 RIGHE).\nNON E' STATO REGISTRATO NULLA: %3"}.arg(
+                file_, QString::number(righe()), schema<Record>().se_pieno)};
     controlla_campi<Record>(nuovo, nullptr);
     testi_.push_back(scrivi_riga(nuovo));
     record_.push_back(nuovo);
@@ -255,13 +267,10 @@ void Tabella<Record>::elimina(int riga)
 }
 
 template <class Record>
-void Tabella<Record>::azzera()
+void Tabella<Record>::segna_guasto()
 {
-    testi_.clear();
-    record_.clear();
-    riga_guasta_ = 0;
-    riga_non_letta_ = 0;
-    segna_modifica();
+    if (riga_guasta_ == 0)
+        riga_guasta_ = righe() + 1;
 }
 
 template <class Record>

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -30,9 +31,14 @@ class Tabella final : public TabellaBase {
 public:
     Tabella() = default;
     Tabella(QString file, const QByteArray& contenuto);
+    /// Empty, and already counting as changed.
+    static Tabella da_capo(QString file);
 
     /// Nothing when the line is too short or a date in it cannot be read.
     static std::optional<Record> leggi_riga(QStringView riga);
+    /// The codes in one field of a file, as chiave_codice() gives them. Far quicker than a load,
+    /// and each line is taken on its own, so a damaged one hides no other.
+    static QSet<QString> codici(const QByteArray& contenuto, QString Record::*campo);
 
     int righe() const { return static_cast<int>(record_.size()); }
     bool contiene(int riga) const { return riga >= 1 && riga <= righe(); }
@@ -60,20 +66,16 @@ public:
     const Record& con_codice(QStringView codice) const& { return (*this)[riga_del_codice(codice)]; }
     Record con_codice(QStringView codice) const&& { return con_codice(codice); }
 
-    /// Refuses, naming file and line, when the load stopped before the end of the file.
+    /// Refuses, naming file and line, when the load stopped early or kept a line's fields unread.
     void esigi_integra() const;
-    /// For a sum that must miss no row: also refuses a line whose fields were kept unread.
-    void esigi_tutta_letta() const;
 
-    // Each change refuses a damaged or full table, and a text that the file cannot hold.
+    // Each change refuses a full table, and a text that the file cannot hold.
     int aggiungi(const Record& nuovo);
     void sostituisci(int riga, const Record& nuovo);
     /// Row 0 adds the record. Returns the row it went to.
     int salva(int riga, const Record& record);
     /// The later rows move up by one.
     void elimina(int riga);
-    /// Empties the table on purpose, along with whatever could not be read.
-    void azzera();
 
     /// Marked as deleted in the file: the next write will leave it out.
     bool eliminata(int riga) const;
@@ -83,13 +85,13 @@ public:
 private:
     bool carica_riga(QStringView riga);
     void esigi_riga(int riga) const;
+    void segna_guasto();
     void segna_modifica();
 
     QString file_;
     std::vector<Record> record_;
     std::vector<QString> testi_; ///< each row's line, so that untouched rows go back as they came
-    int riga_guasta_ = 0;
-    int riga_non_letta_ = 0; ///< the first that has fields and was kept as an empty row
+    int riga_guasta_ = 0;        ///< the first whose fields could not be read
     bool modificata_ = false;
     mutable QHash<QString, int> indice_;
 };

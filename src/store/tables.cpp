@@ -6,7 +6,8 @@ namespace torvela {
 
 Proprietari carica_proprietari(const Archivio& archivio)
 {
-    if (!archivio.apri(Cartella::dati).create_if_missing(archivio.nome_file<Proprietario>()))
+    if (no_such_folder(archivio.cartella_dati()) ||
+        !archivio.apri(Cartella::dati).create_if_missing(archivio.nome_file<Proprietario>()))
         throw Refusal{"ATTENZIONE IL PERCORSO DEI DATI NON VALIDO\n"
                       "         IDENTIFICA IL PERCORSO DEI DATI  \n"
                       "              -IL PROGRAMMA SARA' CHIUSO- ",

@@ -128,7 +128,7 @@ TEST_F(FatturaTest, EachTaxKindIsStoredAndRecalled)
 
 TEST_F(FatturaTest, AnOwnerIsRecalledByCodeOrOnOlderInvoicesByRow)
 {
-    cancella_proprietario(archivio, 1);
+    scrivi("proprietari.IND", righe("proprietari.IND").sliced(1));
     const std::pair<QString, QString> casi[] = {
         {"0002", "BIANCHI EVA"}, {"2", "NERI UGO"}, {"0001", ""}, {"", ""}};
     apri<fattura>(Destinatario::proprietario);

@@ -94,7 +94,7 @@ TEST_F(FinestreContoTest, AStatementSetAsideComesBackFromTheFiles)
     clerk.click("ESCI");
     EXPECT_EQ(clerk.front_name(), "MENU");
 
-    cancella_proprietario(archivio, 1); // She moves up a row.
+    scrivi("proprietari.IND", righe("proprietari.IND").sliced(1)); // She moves up a row.
     paga_proprietario(archivio, {giorno(6, 4), "0002", Importo::euro(170)});
     apri<EstrattoContoPropr>();
     EXPECT_EQ(clerk.text("Text1"), "BIANCHI EVA");
@@ -104,7 +104,7 @@ TEST_F(FinestreContoTest, AStatementSetAsideComesBackFromTheFiles)
     EXPECT_EQ(clerk.text("Text4"), "-20,00");
     clerk.click("ESCI");
 
-    cancella_proprietario(archivio, 1);
+    scrivi("proprietari.IND", righe("proprietari.IND").sliced(1));
     apri<EstrattoContoPropr>();
     EXPECT_TRUE(clerk.visible("Combo1"));
     EXPECT_THAT(clerk.lines("List1"), IsEmpty());

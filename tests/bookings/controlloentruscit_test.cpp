@@ -35,7 +35,7 @@ TEST_F(ControlloIngressiTest, ListsTheOverdueThenTheNextFiveDaysDayByDay)
 TEST_F(ControlloIngressiTest, ALineLeadsToItsBookingsEvenWithoutTheClient)
 {
     prenota(campione.cliente("VERDI UGO"), giorno(12, 5));
-    cancella_cliente(archivio, 2);
+    scrivi("clienti.dat", righe("clienti.dat").first(1));
     apri<controlloentruscit>(controlla_ingressi(archivio, contesto.oggi()));
     EXPECT_THAT(
         clerk.lines("List1"),

@@ -134,7 +134,7 @@ TEST_F(RegistroClientiTest, AnUnsavedClientNeverStandsForTheOneLastBrowsed)
 
     clerk.type("Text1", "viola");
     clerk.click("MODICLI");
-    disco.fail_call(1);
+    disco.fail_write();
     clerk.click("SALVACLI");
     EXPECT_THAT(clerk.said(), ElementsAre(HasText("IMPOSSIBILE SCRIVERE")));
     clerk.click("SALVACLI");

@@ -278,7 +278,7 @@ TEST_F(PaginaPrenotazioneTest, ConfirmingStoresOnlyWhatChangedOrWasAgreedTo)
     EXPECT_FALSE(clerk.visible("List1"));
 
     clerk.enter("Text8", "verdi");
-    disco.fail_call(1);
+    disco.fail_write();
     clerk.click("CONFERMA");
     EXPECT_FALSE(disco.has_failed());
     disco.mend();

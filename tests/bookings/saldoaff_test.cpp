@@ -119,7 +119,7 @@ TEST_F(SaldoTest, ARefusedOrFailedPaymentWritesNothingAndThePageStays)
     EXPECT_THAT(clerk.said(), ElementsAre(HasText("NON PUO' ESSERE VALIDO")));
 
     clerk.enter("Text14", "800");
-    disco.fail_call(1);
+    disco.fail_write();
     clerk.click("Command1");
     EXPECT_THAT(clerk.said(), ElementsAre(HasText("IMPOSSIBILE SCRIVERE")));
     EXPECT_TRUE(clerk.visible("Command1"));

@@ -81,8 +81,9 @@ TEST_F(AppartamentTest, ANewApartmentNeedsACodeOfItsOwnAndARowThatCanBeWritten)
     const auto prima = fotografia();
     const std::array<QString, 3> casi[] = {{"1", "3", "GIA' ASSEGNATO"},
                                            {"1000", "3", "RISERVATO"},
-                                           {"3", "4", "UNA RIGA DA 1 A 3"},
-                                           {"3", "", "UNA RIGA DA 1 A 3"}};
+                                           {"3", "4", "LA 3 PER UNO NUOVO"},
+                                           {"3", "1", "LA 3 PER UNO NUOVO"},
+                                           {"3", "", "LA 3 PER UNO NUOVO"}};
     for (const auto& [codice, riga, rifiuto] : casi) {
         clerk.type("Text44", codice);
         clerk.type("Text27", riga);
@@ -96,6 +97,11 @@ TEST_F(AppartamentTest, ANewApartmentNeedsACodeOfItsOwnAndARowThatCanBeWritten)
     EXPECT_THAT(righe(file_appartamenti).mid(2),
                 ElementsAre("0002*0002*3**SI*1*NO*TERRA*4*ESTIVO***0003"));
     EXPECT_EQ(clerk.text("Text23"), "3");
+
+    clerk.type("Text44", "1");
+    clerk.type("Text27", "1");
+    EXPECT_THAT(registra_scheda(), IsEmpty());
+    EXPECT_EQ(carica_appartamenti(archivio)[1].proprietario, "0002") << "it has changed hands";
 }
 
 TEST_F(AppartamentTest, ACardWithoutAnOwnerIsNotStored)

@@ -42,6 +42,7 @@ protected:
     {
         registra_appartamento();
         campione.periodo("12", giorno(1, 6), giorno(15, 6), "500");
+        campione.appartamento("13", campione.proprietario("VERDI"), "VIA PO");
         campione.periodo("13", giorno(1, 6), giorno(30, 6), "900,00");
         campione.periodo("12", giorno(16, 6), giorno(30, 6), "600,00");
     }
@@ -232,7 +233,7 @@ TEST_F(CalendarioTest, WhatIsRefusedOrGivenUpLeavesTheFileAlone)
 
     clerk.click(al(1));
     clerk.type(prezzo(1), "550");
-    disco.fail_call(1);
+    disco.fail_write();
     clerk.press(Qt::Key_Tab);
     EXPECT_THAT(clerk.said(), ElementsAre(HasText("IMPOSSIBILE SCRIVERE")));
     EXPECT_FALSE(clerk.locked(prezzo(1)));

@@ -2,6 +2,8 @@
 #include "store/agenzia.h"
 #include "support/finestre_test.h"
 
+#include <QDir>
+
 namespace torvela {
 namespace {
 
@@ -173,6 +175,10 @@ TEST_F(ProprietariTest, TheBankWindowWritesOnlyTheRowInHand)
     clerk.click("SalvaForn");
     EXPECT_THAT(clerk.said(), ElementsAre(HasText("NON E' STATO REGISTRATO NULLA")));
     clerk.scroll("HScroll1", 2);
+    clerk.type("Text3", "3");
+    clerk.click("SalvaForn");
+    EXPECT_THAT(clerk.said(), ElementsAre(HasText("LA RIGA 4 PER UN CONTO NUOVO")));
+    clerk.type("Text3", "2");
     clerk.click("cancella");
     EXPECT_EQ(righe(file_banche), prima);
 
@@ -181,6 +187,20 @@ TEST_F(ProprietariTest, TheBankWindowWritesOnlyTheRowInHand)
     EXPECT_THAT(righe(file_banche), ElementsAre(prima[0], prima[2]));
     EXPECT_EQ(clerk.text("Text14") + clerk.text("Text3"), "3");
     EXPECT_EQ(clerk.text("Text2"), codice) << "the next account is not the deleted one's owner's";
+}
+
+TEST_F(ProprietariTest, AnAccessCodeThatCouldNotBeShownIsKept)
+{
+    salva_banche(archivio, 2, {.banca = "PRIMA", .codice_accesso = "AB12", .proprietario = "0001"});
+    QDir{}.rename(radice.filePath("chiavi"), radice.filePath("chiuse"));
+    apri_con_tre_proprietari();
+    sfoglia(1);
+    clerk.click("iconbanc");
+    sfoglia(2);
+    QDir{}.rename(radice.filePath("chiuse"), radice.filePath("chiavi"));
+    clerk.type("Text15", "LUGO");
+    clerk.click("SalvaForn");
+    EXPECT_EQ(leggi_banca(archivio, 2).citta + leggi_banca(archivio, 2).codice_accesso, "LUGOAB12");
 }
 
 TEST_F(ProprietariTest, TheCardOpensOnTheOwnerAfterTheBankWindowAndLeadsToTheMenu)

@@ -3,6 +3,7 @@
 #include "support/archivio_test.h"
 
 #include <QDir>
+#include <QProcess>
 
 namespace torvela {
 namespace {
@@ -41,6 +42,27 @@ TEST_F(FolderTest, AReadOnlyFileStopsTheWholeCommit)
                 }),
                 HasText(percorso("b")));
     EXPECT_EQ(fotografia(), before);
+}
+
+TEST_F(FolderTest, AnotherCopyIsKeptOutOfTheFoldersInUseAndOfNoOthers)
+{
+    Disk other;
+    const auto enter = [&](const QString& name) {
+        return refusal_of([&] { Folder{other, radice.filePath(name)}; });
+    };
+    scrivi_byte("clienti.dat.torvela-new", "a save under way");
+    EXPECT_THAT(enter("dati"), HasText("UN'ALTRA COPIA"));
+    EXPECT_THAT(fotografia().keys(), testing::ElementsAre("clienti.dat.torvela-new"));
+
+    QProcess viewer;
+    viewer.start("cat", {});
+    ASSERT_TRUE(viewer.waitForStarted());
+    archivio.salva_cartella(radice.filePath("dati/../programma"));
+    carica_clienti(archivio.dell_anno(2020));
+    EXPECT_EQ(enter("dati"), "");
+    EXPECT_THAT(enter("programma"), HasText("UN'ALTRA COPIA"));
+    viewer.closeWriteChannel();
+    viewer.waitForFinished();
 }
 
 using SecretTest = ArchivioTest;

@@ -31,6 +31,28 @@ TEST_F(ElenchiTest, AvailabilityListHasOneHeaderAndKeepsHyphenatedNamesInTheirCo
                                    "   500,00 |¦ 01/06¦ 15/06¦¦");
 }
 
+TEST_F(ElenchiTest, NothingIsPrintedFromADamagedFile)
+{
+    campione.prenota("0001", campione.periodo("0012", giorno(1, 7), giorno(15, 7), "900,00"),
+                     "0,00");
+    const std::pair<QString, std::function<void()>> casi[] = {
+        {"clienti.dat", [&] { stampa_ricevuta_prenotazione(stampante, "1", {}); }},
+        {"clienti.dat", [&] { stampa_elenco_anagrafica(stampante, Registro::clienti); }},
+        {"clienti.dat", [&] { stampa_fattura(stampante, {.cliente = "0001"}, {}); }},
+        {"saldi2026.dat", [&] { stampa_elenco_prenotazioni(stampante, {}, {}); }},
+        {"periodi2026.ind", [&] { stampa_elenco_disponibilita(stampante, {}); }},
+        {"Vie.dat", [&] { stampa_disponibilita_totale(stampante); }}};
+    for (const auto& [file, stampa] : casi) {
+        const QStringList sane = righe(file);
+        scrivi(file, sane + QStringList{"riga*rotta"});
+        EXPECT_THAT(refusal_of(stampa), HasText(file + " NON SI LEGGE ALLA RIGA 2"));
+        EXPECT_EQ(refusal_of([&] { stampa_elenco_anagrafica(stampante, Registro::proprietari); }),
+                  "");
+        scrivi(file, sane);
+    }
+    EXPECT_EQ(stampante.fogli.size(), std::size(casi));
+}
+
 TEST_F(ElenchiTest, OpenBookingsAreListedByOwnerThenNumberWithTheirLatestNote)
 {
     campione.appartamento("0020", campione.proprietario("bassi ugo"), "ROMA");

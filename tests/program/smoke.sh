@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the release build into a temporary folder, starts it on a display of its own, and takes
-# it with real keys and clicks to the menu and out again.
+# it with real keys and clicks to the menu and out again. A second copy must be turned away.
 # Usage: tests/program/smoke.sh [BUILD_FOLDER]    torvela and torvela_campione must be built there
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -82,8 +82,24 @@ start_display() {
     wait_until "the window manager was up" test -e "$scratch/managed"
 }
 
+start_program() { QT_QPA_PLATFORM=xcb env --chdir="$HOME" "$folder/torvela" &>>"$scratch/torvela.log" & }
+
+check_a_second_copy_is_turned_away() {
+    start_program
+    local first=$!
+    wait_for_window TORVELA
+    start_program
+    local second=$!
+    wait_for_window "CARTELLA IN USO"
+    xdo key Escape
+    wait_until "the second copy ended" has_ended "$second"
+    kill -KILL "$first"
+    wait "$first" 2>/dev/null || true
+}
+
+# The copy that was killed must have left nothing in the way.
 go_to_the_menu_and_out() {
-    QT_QPA_PLATFORM=xcb env --chdir="$HOME" "$folder/torvela" &>"$scratch/torvela.log" &
+    start_program
     local program=$!
     wait_for_window TORVELA
     xdo key Return
@@ -106,5 +122,6 @@ mkdir -m 700 "$HOME" "$XDG_RUNTIME_DIR"
 timeout "$patience" "$build/bin/torvela_campione" "$folder" || fail "no sample agency was made"
 check_installing_again_keeps_the_agencys_files
 start_display
+check_a_second_copy_is_turned_away
 go_to_the_menu_and_out
 echo "The installed program went to the menu and out again."

@@ -78,7 +78,34 @@ TEST_F(ArchiviTest, TheCopyTakesTheFilesShown)
 
     clerk.click("Check3");
     clerk.click("Command1");
-    EXPECT_EQ(clerk.text("Label7"), "2") << "nothing matched";
+    EXPECT_THAT(clerk.said(), ElementsAre(HasText("NESSUN FILE DA COPIARE")));
+}
+
+TEST_F(ArchiviTest, ASourceThatHasGoneIsToldAndCanBeTriedAgain)
+{
+    const auto prova = [this](const QString& origine) {
+        clerk.double_pick("Dir1", "copie");
+        clerk.click("Command1");
+        clerk.click("Check2");
+        QDir{}.rename(origine, "via");
+        clerk.click("Command1");
+        QDir{}.mkdir(origine); // What a memory stick leaves behind.
+        clerk.click("Command1");
+        EXPECT_THAT(clerk.said(), ElementsAre(HasText("IMPOSSIBILE LEGGERE LA CARTELLA"),
+                                              HasText("NESSUN FILE DA COPIARE")));
+        EXPECT_EQ(clerk.text("Label7"), "");
+
+        QDir{}.rmdir(origine);
+        QDir{}.rename("via", origine);
+        clerk.click("Command1");
+        EXPECT_NE(clerk.text("Label7"), "");
+        clerk.click("uscita");
+    };
+    riempi("dati");
+    apri<Dest_arch>();
+    prova("dati");
+    apri<Rec_arch>();
+    prova("copie");
 }
 
 TEST_F(ArchiviTest, AFileThatFailsIsNamedAndTheRestAreCopied)
@@ -103,6 +130,7 @@ TEST_F(ArchiviTest, AFileThatFailsIsNamedAndTheRestAreCopied)
     EXPECT_THAT(clerk.said(), ElementsAre(HasText(":\nclienti.dat\n")));
     EXPECT_EQ(clerk.text("Label7"), "3");
     EXPECT_EQ(leggi_byte("../copie/saldi2026.dat"), "nuovo");
+    EXPECT_TRUE(clerk.enabled("Command1"));
 }
 
 TEST_F(ArchiviTest, WhicheverCallFailsAFileIsOldOrNewAndCountedOnlyWhenNew)
@@ -110,12 +138,32 @@ TEST_F(ArchiviTest, WhicheverCallFailsAFileIsOldOrNewAndCountedOnlyWhenNew)
     scrivi_byte("clienti.dat", "nuovo");
     for (int chiamata = 1; chiamata == 1 || disco.has_failed(); ++chiamata) {
         disco.mend();
-        Folder{disco, "copie"}.commit({{"clienti.dat", "vecchio"}});
+        const Folder dati{disco, "dati"};
+        const Folder copie{disco, "copie"};
+        copie.commit({{"clienti.dat", "vecchio"}});
         disco.fail_call(chiamata, FaultyDisk::Fault::from_then_on);
-        const EsitoCopia esito = copia_file(disco, "dati", "copie", {"clienti.dat"});
+        const EsitoCopia esito = copia_file(disco, dati, copie, {"clienti.dat"});
         const QByteArray trovato = leggi_byte("../copie/clienti.dat");
         EXPECT_TRUE(trovato == "nuovo" || (trovato == "vecchio" && esito.copiati.isEmpty()));
         EXPECT_EQ(esito.copiati.size() + esito.falliti.size(), 1);
+    }
+}
+
+TEST_F(ArchiviTest, WhicheverCallFailsARestoreIsAllOldAndToldOrAllNew)
+{
+    riempi("copie");
+    const QStringList nomi = file_in("copie");
+    for (int chiamata = 1; chiamata == 1 || disco.has_failed(); ++chiamata) {
+        riempi("dati");
+        disco.fail_call(chiamata, FaultyDisk::Fault::from_then_on);
+        const QString rifiuto = refusal_of([&] {
+            recupera_file({disco, "copie"}, {disco, "dati"}, nomi);
+        });
+        disco.mend();
+        archivio.apri(Cartella::dati);
+        ASSERT_EQ(file_in("dati"), nomi);
+        for (const QString& nome : nomi)
+            EXPECT_EQ(leggi_byte(nome), (rifiuto.isEmpty() ? "copie/" : "dati/") + nome.toUtf8());
     }
 }
 
@@ -142,10 +190,14 @@ TEST_F(ArchiviTest, TheRestoreTakesThePatternOrOneFile)
 
     apri<Trasferisciper>();
     clerk.front().leave(Afterwards::keep_me);
+    scrivi_byte("prenotazioni2026.dat", "cominciate dopo");
+    scrivi_byte("fatture2026.dat", "");
     apri<Rec_arch>();
     clerk.double_pick("Dir1", "copie");
     clerk.click("Command1");
-    EXPECT_THAT(file_in("dati"), ElementsAre("periodi2026.ind", "saldi2026.dat", "spese2026.dat"));
+    EXPECT_THAT(clerk.said(), ElementsAre(HasText(":\nprenotazioni2026.dat\n")));
+    EXPECT_THAT(fotografia().keys(), ElementsAre("periodi2026.ind", "prenotazioni2026.dat",
+                                                 "saldi2026.dat", "spese2026.dat"));
     EXPECT_EQ(clerk.text("Label7"), "3");
     EXPECT_EQ(clerk.window("Trasferisciper"), nullptr) << "set aside before the restore";
 }

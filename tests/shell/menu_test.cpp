@@ -59,6 +59,15 @@ TEST_F(MenuTest, AFirstRunLeadsThroughTheSettingsAndTheChooserToTheMenu)
     clerk.click("AVANTI");
     clerk.click("OK");
     ASSERT_EQ(clerk.front_name(), "CERCA_CART") << "it comes back until a folder is chosen";
+    clerk.double_pick("Dir1", "programma");
+    clerk.close_window();
+    for (const char* tasto : {"contabilita", "utilit"}) {
+        clerk.turn_to("MENU");
+        clerk.click(tasto);
+        EXPECT_EQ(clerk.window("VEDISALDI"), nullptr);
+        EXPECT_EQ(clerk.window("utilita"), nullptr);
+    }
+    clerk.turn_to("CERCA_CART");
     clerk.double_pick("Dir1", "dati");
     clerk.look_at("CERCA_CART");
     clerk.click("OK");
@@ -218,10 +227,28 @@ TEST_F(MenuTest, AnUnusableDataFolderEndsTheProgram)
     EXPECT_TRUE(programma_finito);
 }
 
+TEST_F(MenuTest, ADataFolderInUseIsToldAndServesOnceItIsFree)
+{
+    dimentica_cartella();
+    Disk altra_copia;
+    std::optional<Folder> in_uso{{altra_copia, percorso("")}};
+    vai_al_menu();
+    clerk.type("Text1", percorso(""));
+    clerk.click("OK");
+    EXPECT_THAT(clerk.said(), ElementsAre(HasText("UN'ALTRA COPIA")));
+    EXPECT_THAT(QDir{percorso("")}.entryList(QDir::Files), ElementsAre());
+
+    in_uso.reset();
+    clerk.type("Text1", percorso(""));
+    clerk.click("OK");
+    EXPECT_EQ(clerk.front_name(), "MENU");
+}
+
 TEST_F(MenuTest, TheStartUpCheckWaitsForABookingThenRunsOnceForEachAvanti)
 {
     vai_al_menu();
     const Window* menu = &clerk.front();
+    campione.appartamento("0012", "0001", "VIA ROMA");
     campione.prenota("0001", campione.periodo("0012", giorno(11, 5), giorno(18, 5), "400,00"),
                      "0,00");
     clerk.click("stampe");
@@ -305,7 +332,7 @@ TEST_F(MenuTest, AFolderThatCannotBeRememberedIsStillUsed)
     EXPECT_EQ(clerk.text("Text1"), "/");
     QDir{}.mkdir("altri");
     clerk.type("Text1", radice.filePath("altri/"));
-    disco.fail_call(1);
+    disco.fail_write();
     clerk.click("OK");
     EXPECT_THAT(clerk.said(), ElementsAre(HasText("FINO ALLA CHIUSURA")));
     EXPECT_EQ(clerk.front_name(), "MENU");

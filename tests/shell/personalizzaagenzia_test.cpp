@@ -2,6 +2,8 @@
 #include "store/agenzia.h"
 #include "support/finestre_test.h"
 
+#include <QDir>
+
 namespace torvela {
 namespace {
 
@@ -76,11 +78,21 @@ TEST_F(PersonalizzaTest, BadInputIsToldAndNothingIsStored)
     EXPECT_THAT(clerk.said(), ElementsAre(HasText("\"10%\" NON E' UN NUMERO")));
 
     clerk.type("Text9", "10");
-    disco.fail_call(2);
+    disco.fail_write();
     clerk.click("SALVA");
     EXPECT_THAT(clerk.said(), ElementsAre(HasText("IMPOSSIBILE SCRIVERE")));
     EXPECT_THAT(righe(file_agenzia), ElementsAre());
     EXPECT_TRUE(clerk.visible("SALVA"));
+}
+
+TEST_F(PersonalizzaTest, AnAccessCodeThatCouldNotBeShownIsKept)
+{
+    salva_agenzia(archivio, Campione::impostazioni(), {.codice_accesso = "AB12"});
+    QDir{}.rename(radice.filePath("chiavi"), radice.filePath("chiuse"));
+    apri<PersonalizzaAgenzia>();
+    QDir{}.rename(radice.filePath("chiuse"), radice.filePath("chiavi"));
+    clerk.click("SALVA");
+    EXPECT_EQ(leggi_banca(archivio, riga_banca_agenzia).codice_accesso, "AB12");
 }
 
 TEST_F(PersonalizzaTest, ASharedPostcodeOffersItsTowns)

@@ -39,30 +39,94 @@ TEST_F(AnagraficheTest, RegistersAreWrittenInTheirFileForm)
     EXPECT_EQ(fotografia(), prima);
 }
 
-TEST_F(AnagraficheTest, AnApartmentKeepsTheCodeThatItsBookingsName)
-{
-    campione.appartamento("0012", campione.proprietario("VERDI"), "VIA ROMA");
-    salva_appartamenti(archivio, 1, {.codice = "0013"}, "VIA ROMA");
-    campione.prenota(campione.cliente("ROSSI"),
-                     campione.periodo("0013", giorno(1, 7), giorno(15, 7), "900,00"), "0,00");
+/// Client 0007, owner 0008 and his apartment 0012, and each kind of line that can name them.
+class CitazioniTest : public ArchivioTest {
+protected:
+    CitazioniTest() { ricomincia(); }
 
-    EXPECT_THROW(salva_appartamenti(archivio, 1, {.codice = "0014"}, "VIA ROMA"), Refusal);
-    salva_appartamenti(archivio, 1, {.note = "MARE", .codice = "0013"}, "VIA ROMA");
-    EXPECT_THAT(righe("appartamenti.ind"), ElementsAre("*0001**********MARE*0013"));
+    void ricomincia()
+    {
+        for (const QString& file : fotografia().keys())
+            QFile::remove(percorso(file));
+        scrivi("clienti.dat", {"0007*ROSSI*******"});
+        scrivi("proprietari.IND", {"VERDI******0008***"});
+        scrivi("appartamenti.ind", {"0008*0001***********0012"});
+    }
+
+    const QString periodo = "12*01/07/2026*15/07/2026*900,00*LIB";
+    const QString prenotazione = "0012*0007*01/07/2026*15/07/2026*900,00************";
+    const QString movimento = "01/03/2026*0008*0*0*50,00*0*0*1*0012";
+    const QString fattura_cliente = "01/03/2026*1*0007*******";
+    const QString fattura_proprietario = "01/03/2026*1**0008******";
+};
+
+TEST_F(CitazioniTest, NobodyIsDeletedWhomTheCurrentArchivesName)
+{
+    const struct {
+        QString file, riga;
+        bool cliente, proprietario; ///< held back
+    } casi[] = {{"prenotazioni%1.dat", prenotazione, true, true},
+                {"FATTURE%1.DAT", fattura_cliente, true, false},
+                {"fatture%1.dat", fattura_proprietario, false, true},
+                {"saldi%1.dat", movimento, false, true},
+                {"periodi%1.ind", periodo, false, true},
+                {"prenotazioni%1.dat", "riga*rotta", true, true}};
+    archivio.imposta_anno(2024);
+    const QDate oggi{2026, 5, 10};
+    for (const auto& caso : casi) {
+        for (const int anno : {2023, 2024, 2025, 2026, 2028}) {
+            SCOPED_TRACE(caso.file.arg(anno));
+            ricomincia();
+            QFile::remove(percorso(caso.file.arg(anno).toLower()));
+            scrivi(caso.file.arg(anno), {caso.riga});
+            refusal_of([&] { cancella_cliente(archivio, 1, oggi); });
+            refusal_of([&] { cancella_proprietario(archivio, 1, oggi); });
+            const bool corrente = anno != 2023 && anno != 2025;
+            EXPECT_EQ(righe("clienti.dat").size(), corrente && caso.cliente);
+            EXPECT_EQ(righe("proprietari.IND").size(), corrente && caso.proprietario);
+        }
+    }
 }
 
-TEST_F(AnagraficheTest, ANewPersonNeverInheritsFromADeletedOne)
+TEST_F(CitazioniTest, ACodeStaysWhileAnyYearNamesIt)
 {
-    campione.proprietario("VERDI");
-    campione.appartamento("0012", campione.proprietario("NERI"), "VIA ROMA");
-    campione.prenota(campione.cliente("ROSSI"),
-                     campione.periodo("0012", giorno(1, 7), giorno(15, 7), "900,00"), "0,00");
-    cancella_proprietario(archivio, 2);
-    cancella_cliente(archivio, 1);
+    const auto ricodifica_appartamento = [&] {
+        return refusal_of([&] { salva_appartamenti(archivio, 1, {.codice = "0013"}, ""); });
+    };
+    const auto ricodifica_proprietario = [&] {
+        return refusal_of(
+            [&] { salva_proprietari(archivio, 1, {.nominativo = "VERDI", .codice = "9"}); });
+    };
+    const auto rifiuto = HasText("NON PUO' CAMBIARE");
+    for (const auto& [file, riga] : {std::pair{"periodi2027.ind", periodo},
+                                     {"prenotazioni2019.dat", prenotazione},
+                                     {"saldi2026.dat", movimento}}) {
+        ricomincia();
+        scrivi(file, {"rotta", riga});
+        EXPECT_THAT(ricodifica_appartamento(), rifiuto) << file;
+    }
+    salva_appartamenti(archivio, 1, {.note = "MARE", .codice = "0012"}, "");
+    EXPECT_THAT(ricodifica_proprietario(), rifiuto) << "the movement";
 
-    EXPECT_EQ(carica_proprietari(archivio).righe(), 1);
-    EXPECT_EQ(prossimo_codice_proprietario(archivio), "0003");
-    EXPECT_EQ(prossimo_codice_cliente(archivio), "0002");
+    ricomincia();
+    EXPECT_THAT(ricodifica_proprietario(), rifiuto) << "the apartment";
+    EXPECT_EQ(ricodifica_appartamento(), "");
+    salva_banche(archivio, 2, {.proprietario = "0008"});
+    EXPECT_THAT(ricodifica_proprietario(), rifiuto) << "the account";
+    salva_banche(archivio, 2, {.banca = "CANC"});
+    EXPECT_EQ(ricodifica_proprietario(), "");
+    EXPECT_THROW(campione.periodo("0012", giorno(1, 7), giorno(15, 7), "900,00"), Refusal);
+}
+
+TEST_F(CitazioniTest, ANewPersonNeverInheritsFromADeletedOne)
+{
+    scrivi("appartamenti.ind", {});
+    scrivi("prenotazioni2016.dat", {"riga*rotta", prenotazione});
+    scrivi("fatture2025.dat", {fattura_proprietario});
+    cancella_proprietario(archivio, 1, giorno(10, 5));
+    cancella_cliente(archivio, 1, giorno(10, 5));
+    EXPECT_EQ(prossimo_codice_cliente(archivio), "0008");
+    EXPECT_EQ(prossimo_codice_proprietario(archivio), "0009");
 
     scrivi("clienti.dat", {"0042*A*******", "0007*CANC*******", "0041*B*******"});
     EXPECT_EQ(prossimo_codice_cliente(archivio), "0043");
@@ -75,8 +139,9 @@ TEST_F(AnagraficheTest, RowOneOfTheBanksStaysTheAgencys)
 {
     EXPECT_EQ(prossima_riga_banca(carica_banche(archivio)), 2);
     salva_banche(archivio, 2, {.banca = "CASSA", .proprietario = "0001"});
-    EXPECT_THROW(salva_banche(archivio, 1, {.proprietario = "0001"}), Refusal);
-    EXPECT_THROW(salva_banche(archivio, 4, {.proprietario = "0001"}), Refusal);
+    for (const auto& [riga, codice] :
+         {std::pair{1, "0001"}, {1, ""}, {4, "0001"}, {3, " "}, {3, "0"}})
+        EXPECT_THROW(salva_banche(archivio, riga, {.proprietario = codice}), Refusal) << riga;
 
     salva_agenzia(archivio, {.nome = "CANC"}, {.banca = "CANC"});
     EXPECT_THAT(righe(file_banche), ElementsAre(",,,,,,0000", "CASSA,,,,,,0001"));
@@ -86,7 +151,7 @@ TEST_F(AnagraficheTest, RowOneOfTheBanksStaysTheAgencys)
 TEST_F(AnagraficheTest, AccessCodesAreProtectedAndSurviveAMissingKey)
 {
     scrivi(file_banche, {"BANCA,AGENZIA,1,AB-1,ROMA,,0000", "CASSA,VERDI,2,CD-2,ROMA,,0001"});
-    salva_banche(archivio, 1, leggi_banca(archivio, 1));
+    salva_banche(archivio, 2, leggi_banca(archivio, 2), Accesso::invariato);
     EXPECT_FALSE(leggi_byte(file_banche).contains('-'));
     EXPECT_EQ(leggi_banca(archivio, 2).codice_accesso, "CD-2");
 
@@ -94,7 +159,7 @@ TEST_F(AnagraficheTest, AccessCodesAreProtectedAndSurviveAMissingKey)
     const QStringList protette = righe(file_banche);
     Banca banca = leggi_banca(archivio, 2);
     EXPECT_EQ(banca.codice_accesso, "");
-    salva_banche(archivio, 2, banca);
+    salva_banche(archivio, 2, banca, Accesso::invariato);
     EXPECT_EQ(righe(file_banche), protette);
 
     banca.codice_accesso = "EF-3";

@@ -112,6 +112,7 @@ using PeriodiTest = ArchivioTest;
 
 TEST_F(PeriodiTest, ABookingKeepsNamingItsPeriodWhenEarlierOnesGo)
 {
+    campione.appartamento("0001", "0001", "VIA ROMA");
     scrivi("periodi2026.ind",
            {"0001*01/06/2026*15/06/2026*400,00*LIB", "CANC*01/06/2026*15/06/2026*400,00*LIB",
             "0001*01/07/2026*31/07/2026*900,00*LIB"});

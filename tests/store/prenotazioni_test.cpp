@@ -96,6 +96,8 @@ TEST_F(PrenotazioniTest, ARefusedBookingWritesNothing)
 
 TEST_F(PrenotazioniTest, ASaveThatFailsAtAnyFileCallIsAllOldOrAllNew)
 {
+    campione.prenota("0001", 2, "100,00"); // So that each file has something to lose.
+    salva_nota(archivio, 1, "prima");
     nuova.nota = "nota";
     const auto vecchio = fotografia();
     registra_prenotazione(archivio, nuova);
@@ -116,7 +118,41 @@ TEST_F(PrenotazioniTest, ASaveThatFailsAtAnyFileCallIsAllOldOrAllNew)
             carica_clienti(archivio);
             EXPECT_EQ(fotografia(), salvata ? nuovo : vecchio) << "call " << chiamata;
         } while (disco.has_failed());
-        EXPECT_GT(chiamata, 12);
+        EXPECT_GT(chiamata, 24);
+    }
+}
+
+TEST_F(PrenotazioniTest, NoMoneyIsRecordedWhileAFileThatItDrawsOnIsDamaged)
+{
+    registra_prenotazione(archivio, nuova);
+    for (const QString file : {"appartamenti.ind", "prenotazioni2026.dat", "saldi2026.dat"}) {
+        const QStringList sane = righe(file);
+        scrivi(file, QStringList{"riga*rotta"} + sane);
+        const auto prima = fotografia();
+        const auto guasto = HasText(file + " NON SI LEGGE ALLA RIGA 1");
+        EXPECT_THAT(refusal_of([&] { registra_prenotazione(archivio, nuova); }), guasto);
+        EXPECT_THAT(refusal_of([&] {
+                        registra_pagamento(archivio, {1, giorno(1, 7), Importo::euro(1200)});
+                    }),
+                    guasto);
+        EXPECT_THAT(refusal_of([&] { revoca_prenotazione(archivio, 1, {}, giorno(1, 7)); }),
+                    guasto);
+        EXPECT_EQ(fotografia(), prima);
+        scrivi(file, sane);
+    }
+}
+
+TEST_F(PrenotazioniTest, AnInterruptedSaveIsFinishedWhicheverCallOfTheNextLoadFails)
+{
+    for (int chiamata = 1; chiamata == 1 || disco.has_failed(); ++chiamata) {
+        scrivi_byte("saldi2026.dat", "vecchio");
+        scrivi_byte("saldi2026.dat.torvela-new", "nuovo");
+        scrivi_byte("torvela-commit", "saldi2026.dat");
+        disco.fail_call(chiamata);
+        refusal_of(
+            [&] { EXPECT_EQ(archivio.apri(Cartella::dati).read("saldi2026.dat"), "nuovo"); });
+        disco.mend();
+        EXPECT_EQ(archivio.apri(Cartella::dati).read("saldi2026.dat"), "nuovo");
     }
 }
 

@@ -81,7 +81,7 @@ TEST_F(TabelleTest, EachLoaderTreatsAnEmptyLineItsOwnWay)
     scrivi("periodi2026.ind", {periodo, "", periodo});
     EXPECT_EQ(carica_periodi(archivio).righe(), 1);
     EXPECT_THAT(aggiungi(carica_periodi(archivio)[1]),
-                HasText("periodi2026.ind NON SI LEGGE DALLA RIGA 2"));
+                HasText("periodi2026.ind NON SI LEGGE ALLA RIGA 2"));
 
     scrivi("periodi2026.ind", {periodo, "", ""});
     aggiungi(carica_periodi(archivio)[1]);
@@ -109,7 +109,8 @@ TEST_F(TabelleTest, RefusesWhatWouldSplitARecordAndAFullTable)
     EXPECT_EQ(leggi_byte("clienti.dat"), "0001*NICOL\xD2 \x80*******\r\n");
 
     scrivi("spese2026.dat", QStringList(100, "0001*VETRO*1"));
-    EXPECT_THAT(aggiungi(Spesa{}), HasText("PIENO"));
+    EXPECT_THAT(aggiungi(Spesa{}),
+                testing::AllOf(HasText("PIENO"), HasText("UN'ALTRA CARTELLA DATI")));
 }
 
 TEST_F(TabelleTest, AMissingFileIsEmptyButAnUnreadableOneIsAnError)
@@ -148,7 +149,7 @@ TEST_F(TabelleTest, TheDataFolderIsRemembered)
     riavviato.leggi_cartella();
     EXPECT_EQ(riavviato.cartella_dati(), "/Łódź/");
 
-    disco.fail_call(1);
+    disco.fail_write();
     EXPECT_THAT(refusal_of([&] { archivio.salva_cartella("/nuova/"); }), HasText("cartella.txt"));
     archivio.leggi_cartella();
     EXPECT_EQ(archivio.cartella_dati(), "/nuova/");

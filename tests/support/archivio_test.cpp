@@ -5,6 +5,7 @@
 #include <QDir>
 
 #include <filesystem>
+#include <utility>
 
 namespace torvela {
 
@@ -13,6 +14,12 @@ void FaultyDisk::fail_call(int number, Fault fault)
     countdown_ = number;
     fault_ = fault;
     failed_ = false;
+}
+
+void FaultyDisk::mend()
+{
+    countdown_ = -1;
+    write_fails_ = false;
 }
 
 bool FaultyDisk::fails()
@@ -24,11 +31,22 @@ bool FaultyDisk::fails()
     return failed_ = true;
 }
 
+std::optional<QStringList> FaultyDisk::list(const QString& folder)
+{
+    return fails() ? std::nullopt : Disk::list(folder);
+}
+
+std::optional<QByteArray> FaultyDisk::read(const QString& path)
+{
+    return fails() ? std::nullopt : Disk::read(path);
+}
+
 bool FaultyDisk::write(const QString& path, const QByteArray& content,
                        std::optional<QFileDevice::Permissions> permissions)
 {
-    if (!fails())
+    if (!std::exchange(write_fails_, false) && !fails())
         return Disk::write(path, content, permissions);
+    failed_ = true;
     Disk::write(path, content.first(content.size() / 2), permissions);
     return false;
 }

@@ -16,9 +16,13 @@ public:
 
     /// Counts from the next call, which is number 1.
     void fail_call(int number, Fault fault = Fault::once);
-    void mend() { countdown_ = -1; }
+    /// The next write fails, however many reads come before it.
+    void fail_write() { write_fails_ = true; }
+    void mend();
     bool has_failed() const { return failed_; }
 
+    std::optional<QStringList> list(const QString& folder) override;
+    std::optional<QByteArray> read(const QString& path) override;
     bool write(const QString& path, const QByteArray& content,
                std::optional<QFileDevice::Permissions> permissions) override;
     bool rename(const QString& from, const QString& to) override;
@@ -31,6 +35,7 @@ private:
     int countdown_ = -1;
     Fault fault_ = Fault::once;
     bool failed_ = false;
+    bool write_fails_ = false;
 };
 
 class ArchivioTest : public testing::Test {

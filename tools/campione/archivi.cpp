@@ -141,11 +141,10 @@ void archivio_dimostrativo(const Archivio& archivio, QDate oggi)
     Dimostrazione{archivio, oggi}.scrivi();
 }
 
-// In one transaction: six thousand saves through the store would take a minute.
+// Straight into the tables: six thousand saves through the store would take a minute.
 void archivio_pieno(const Archivio& archivio, int posti_liberi)
 {
-    const Campione campione{archivio};
-    campione.agenzia();
+    Campione{archivio}.agenzia();
 
     Transazione t{archivio};
     for (int n = 0; n < 200; ++n)
@@ -158,12 +157,21 @@ void archivio_pieno(const Archivio& archivio, int posti_liberi)
         t.tabella<Appartamento>().aggiungi(appartamento);
     }
 
+    for (int n = 0; n < 1000; ++n)
+        t.tabella<Cliente>().aggiungi(Campione::scheda_cliente(con_zeri(n + 1), nominativo(n)));
+    t.commit();
+    annata_piena(archivio, posti_liberi);
+}
+
+void annata_piena(const Archivio& archivio, int posti_liberi)
+{
+    const Campione campione{archivio};
+    Transazione t{archivio};
     for (int n = 0; n < 1000; ++n) {
         const QString numero = QString::number(n + 1);
         const Appartamento& casa = t.tabella<Appartamento>()[n % 500 + 1];
         const QDate dal = campione.giorno(1, n < 500 ? 7 : 8);
         const bool libero = n >= 1000 - posti_liberi;
-        t.tabella<Cliente>().aggiungi(Campione::scheda_cliente(con_zeri(numero), nominativo(n)));
         t.tabella<Periodo>().aggiungi({casa.codice, dal, dal.addDays(14), "1.200,00",
                                        libero ? stato_periodo::libero : stato_periodo::affittato});
         if (libero)

@@ -13,5 +13,7 @@ void archivio_dimostrativo(const Archivio& archivio, QDate oggi);
 /// 200 owners, 500 apartments and 1000 each of clients, periods, bookings, notes and movements,
 /// but for `posti_liberi` bookings, notes and movements. As many periods are free, the last ones.
 void archivio_pieno(const Archivio& archivio, int posti_liberi);
+/// The working year's share of that, for a folder whose registers are full already.
+void annata_piena(const Archivio& archivio, int posti_liberi);
 
 } // namespace torvela
