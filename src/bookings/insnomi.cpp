@@ -58,6 +58,7 @@ Items insnomi::pulsanti()
 
 void insnomi::carica()
 {
+    clienti = {}; // Should the load fail, rows that have moved must not stay in hand.
     clienti = carica_clienti(contesto.archivio);
     inseriti.set_text(QString::number(clienti.righe()));
 }

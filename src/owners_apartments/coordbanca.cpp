@@ -98,9 +98,10 @@ void COORDBANCA::registra()
                     "OPPURE CERCA CON VISUALIZZA QUELLO DA CAMBIARE"}
                 .arg(prossima_riga_banca(banche))};
     const bool invariato = scelta == riga_mostrata && codice_accesso.text() == accesso_mostrato;
-    salva_banche(contesto.archivio, scelta, caselle.leggi(),
+    const Banca conto = caselle.leggi();
+    salva_banche(contesto.archivio, scelta, conto,
                  invariato ? Accesso::invariato : Accesso::digitato);
-    prendi_in_mano(scelta);
+    prendi_in_mano(conto.banca == cancellato ? 0 : scelta);
 
     // A row named "CANC" has been dropped: the number in the row box is now another account's.
     if (carica_banche(contesto.archivio).righe() < std::max(banche.righe(), scelta)) {

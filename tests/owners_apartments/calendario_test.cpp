@@ -69,6 +69,27 @@ protected:
     }
 };
 
+TEST_F(CalendarioTest, APeriodWaitsForItsApartmentToBeStored)
+{
+    campione.proprietario("ROSSI");
+    apri_scheda_di("ROSSI");
+    clerk.said();
+    clerk.type("Text44", "12");
+    clerk.click("Option2");
+    clerk.type("Combo3", "via po");
+    compila_dati();
+    registra_scheda(Answer::no);
+    scegli_date(1, giorno(1, 6), giorno(15, 6));
+    clerk.enter(prezzo(1), "500");
+    EXPECT_THAT(clerk.said(), ElementsAre(HasText("REGISTRA PRIMA LA SCHEDA")));
+    EXPECT_EQ(carica_periodi(archivio).righe(), 0);
+
+    registra_scheda();
+    clerk.click(prezzo(1));
+    clerk.press(Qt::Key_Tab);
+    EXPECT_EQ(carica_periodi(archivio)[1].prezzo, "500,00");
+}
+
 TEST_F(CalendarioTest, FromANewOwnerToASeasonEnteredWithTheMouse)
 {
     apri<PROPRIETARI>();
