@@ -2,8 +2,6 @@
 
 #include "store/movimenti.h"
 
-#include <algorithm>
-
 namespace torvela {
 namespace {
 
@@ -12,14 +10,6 @@ VoceAddebito voce(const QString& registrata, const QString& tariffa)
     const bool incassata = !Importo::da(registrata).zero();
     return {formatta_importo(registrata), incassata ? QString{} : formatta_importo(tariffa),
             !incassata && registrata != non_dovuto};
-}
-
-/// The booking's last movement from this row on; 0 when there is none.
-int ultimo_movimento(const std::vector<MovimentoLetto>& movimenti, int prenotazione, int dalla_riga)
-{
-    const auto ultimo = std::ranges::find(movimenti.rbegin(), movimenti.rend(), prenotazione,
-                                          &MovimentoLetto::prenotazione);
-    return ultimo != movimenti.rend() && ultimo->numero >= dalla_riga ? ultimo->numero : 0;
 }
 
 } // namespace
@@ -38,7 +28,7 @@ ImportiPrenotazione vedi_importi_prenotazione(int numero, const Prenotazioni& pr
         .affitto = affitto,
         .acconto = Importo::da(prenotazione.acconto).al_centesimo(),
         .saldo = saldo_versato(prenotazione, saldi),
-        .residuo = std::max(residuo_affitto(prenotazione, saldi).al_centesimo(), Importo{}),
+        .residuo = affitto_da_versare(prenotazione, saldi),
         .diritti = voce(prenotazione.diritti, agenzia.diritti),
         .pulizia = voce(prenotazione.pulizia, agenzia.pulizia),
         .cauzione = voce(prenotazione.cauzione, cauzione_dovuta(agenzia, affitto).testo()),
@@ -52,9 +42,13 @@ ImportiPrenotazione vedi_importi_prenotazione(int numero, const Prenotazioni& pr
         return importi;
 
     const int chiusura = movimento_di_chiusura(prenotazione);
-    if (const int ultimo = ultimo_movimento(movimenti, numero, chiusura)) {
-        importi.ultima_pulizia = formatta_importo(saldi[ultimo].pulizia);
-        importi.ultima_cauzione = formatta_importo(saldi[ultimo].cauzione);
+    for (const MovimentoLetto& movimento : movimenti) {
+        if (movimento.prenotazione != numero || movimento.numero < chiusura)
+            continue;
+        if (!movimento.pulizia.zero())
+            importi.ultima_pulizia = movimento.pulizia.testo();
+        if (!movimento.cauzione.zero())
+            importi.ultima_cauzione = movimento.cauzione.testo();
     }
     if (importi.stato == StatoPrenotazione::revocata) {
         importi.nota += " - REVOCATO  " + data_breve(prenotazione.chiusura);

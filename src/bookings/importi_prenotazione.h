@@ -22,7 +22,7 @@ struct ImportiPrenotazione {
     VoceAddebito diritti;
     VoceAddebito pulizia;
     VoceAddebito cauzione;
-    // As recorded while the booking is open; from its closing on, those of its latest movement.
+    // As the booking records them, until its closing or a later movement carries an amount.
     QString ultima_pulizia;
     QString ultima_cauzione;
     Importo cauzione_trattenuta;

@@ -24,7 +24,6 @@ insnomi::insnomi(const Contesto& contesto)
     barra.on_change([this] { scorri(); });
 
     carica();
-    nomi.fill(sorted(nomi_dei_clienti(clienti)));
     imposta_campi(Campi::bloccati);
 }
 
@@ -68,7 +67,6 @@ void insnomi::imposta_campi(Campi stato)
     for (TextBox* una : campi.tutte())
         una->locked(stato == Campi::bloccati)
             .set_back_colour(stato == Campi::nuovi ? look::fresh : QColor{});
-    nomi.set_text({});
     per_nome.offri(stato == Campi::in_modifica && nominativo.empty());
 }
 
@@ -121,6 +119,7 @@ void insnomi::scorri()
 
 void insnomi::modifica()
 {
+    nomi.fill(sorted(nomi_dei_clienti(clienti)));
     imposta_campi(Campi::in_modifica);
     barra.hide();
     if (nominativo.empty())
@@ -129,13 +128,9 @@ void insnomi::modifica()
         nominativo.focus();
 }
 
-/// By name, because the list is that of the opening and a deletion moves the rows.
 void insnomi::scegli_nome()
 {
-    const int riga = riga_del_nominativo(clienti, nomi.text());
-    if (riga == 0)
-        return;
-    mostra(riga);
+    mostra(nomi.key());
     per_nome.offri(false);
     nominativo.focus();
 }
@@ -155,8 +150,6 @@ void insnomi::controlla_nome()
 
 void insnomi::salva()
 {
-    if (nominativo.empty())
-        return;
     campi_citta.esigi_scelta();
     Cliente cliente = campi.leggi();
     cliente.codice =

@@ -22,49 +22,65 @@ NotaPrenot::NotaPrenot(const Contesto& contesto)
              {stretch(), button("SALVA", "save", "SALVA").primary().on_click([this] { salva(); }),
               exit_button("ESCI")});
     nota.setAccessibleName("NOTA");
-    ricevute.on_leave([this] { scegli(); });
+    ricevute.on_click([this] { scegli(); }).on_edit([this] { scegli(); });
 
-    const Lines numeri = numeri_di_ricevuta(carica_prenotazioni(contesto.archivio));
-    ricevute.fill(numeri);
-    if (numeri.size() == 1)
-        ricevuta.set_text(numeri.front().text);
+    ricevute.fill(numeri_di_ricevuta(prenotazioni));
+    if (prenotazioni.righe() == 1)
+        mostra(1);
 }
 
 void NotaPrenot::scegli()
 {
-    const Prenotazioni prenotazioni = carica_prenotazioni(contesto.archivio);
     const int indicata = prenotazione_indicata(prenotazioni, ricevute.text());
-    // Merely passing through the number must not put the stored note over the one being written.
     if (indicata == scelta)
         return;
-    if (scelta != 0)
-        svuota();
-    if (indicata == 0)
-        return;
-
-    const Prenotazione& prenotazione = prenotazioni[indicata];
-    const Note note = carica_noteaff(contesto.archivio);
-    cliente.set_text(carica_clienti(contesto.archivio).con_codice(prenotazione.cliente).nominativo);
-    ricevuta.set_text(ricevute.text());
-    periodo.set_text(data_breve(prenotazione.dal) + " - " + data_breve(prenotazione.al));
-    if (const int riga = nota_della_prenotazione(prenotazioni, indicata, note))
-        nota.set_text(note[riga].testo);
-    scelta = indicata;
+    if (scelta != 0) {
+        ricevute.set_text(ricevuta.text()); // The old choice stands until its note is dealt with.
+        if (!lascia_nota())
+            return;
+    }
+    mostra(indicata);
 }
 
-void NotaPrenot::svuota()
+/// Offers to save a changed note. False when the user wants to stay with it.
+bool NotaPrenot::lascia_nota()
 {
-    scelta = 0;
-    ricevuta.clear();
-    cliente.clear();
-    periodo.clear();
-    nota.clear();
+    if (nota.text() == nota_registrata(scelta))
+        return true;
+    const Answer risposta = decide("LA NOTA DELLA RICEVUTA N° " + ricevuta.text() +
+                                       " NON E' STATA SALVATA.\nVUOI SALVARLA ?",
+                                   windowTitle());
+    if (risposta == Answer::yes)
+        salva();
+    return risposta != Answer::cancel;
+}
+
+/// Number 0 shows no booking. A text typed while none was chosen stays, after the booking's note.
+void NotaPrenot::mostra(int numero)
+{
+    QStringList testi{nota_registrata(numero), scelta == 0 ? nota.text() : QString{}};
+    testi.removeAll(QString{});
+    nota.set_text(testi.join(" - "));
+
+    scelta = numero;
+    const Prenotazione& prenotazione = prenotazioni[scelta];
+    const QString giorni = data_breve(prenotazione.dal) + " - " + data_breve(prenotazione.al);
+    ricevuta.set_text(scelta != 0 ? con_zeri(scelta, 3) : QString{});
+    ricevute.set_text(ricevuta.text());
+    cliente.set_text(clienti.con_codice(prenotazione.cliente).nominativo);
+    periodo.set_text(scelta != 0 ? giorni : QString{});
+}
+
+QString NotaPrenot::nota_registrata(int numero) const
+{
+    const Note note = carica_noteaff(contesto.archivio);
+    const int riga = nota_della_prenotazione(carica_prenotazioni(contesto.archivio), numero, note);
+    return note[riga].testo;
 }
 
 void NotaPrenot::salva()
 {
-    if (scelta != 0)
-        salva_nota(contesto.archivio, scelta, nota.text());
+    salva_nota(contesto.archivio, scelta, nota.text());
 }
 
 } // namespace torvela

@@ -12,10 +12,14 @@ public:
 
 private:
     void scegli();
-    void svuota();
+    bool lascia_nota();
+    void mostra(int numero);
+    QString nota_registrata(int numero) const;
     void salva();
 
     const Contesto& contesto;
+    const Prenotazioni prenotazioni = carica_prenotazioni(contesto.archivio);
+    const Clienti clienti = carica_clienti(contesto.archivio);
     int scelta = 0; ///< the booking's number; 0 while none is chosen
 
     ComboBox& ricevute = combo_box("NRICH").at_least(5);

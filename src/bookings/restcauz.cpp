@@ -68,7 +68,6 @@ void RESTCAUZ::activate()
     anno.set_text("ANNO DI GESTIONE : " + contesto.anno());
     agenzia.set_text(" AGENZIA " + carica_agenzia(contesto.archivio).nome);
     data.set_text(data_breve(oggi));
-    pulsante_salva.setEnabled(true);
 
     numeri.fill(numeri_di_ricevuta(prenotazioni));
     nomi.fill(nomi_dei_clienti(clienti));
@@ -122,6 +121,7 @@ void RESTCAUZ::scegli(int nuova)
     proprietario.set_text(affittato.proprietario);
     appartamento.set_text(affittato.codice.isEmpty() ? QString{} : con_zeri(affittato.codice));
     rimborso.clear();
+    pulsante_salva.setEnabled(true);
     vedi_prenotazione_scelta();
 }
 

@@ -2,6 +2,8 @@
 
 #include "panels/intestazione.h"
 
+#include <algorithm>
+
 namespace torvela {
 
 REVOCAPREN::REVOCAPREN(const Contesto& contesto, const PrenotazioneScelta& scelta)
@@ -9,12 +11,15 @@ REVOCAPREN::REVOCAPREN(const Contesto& contesto, const PrenotazioneScelta& scelt
       prenotazione(scelta.riga.numero), acconto(scelta.importi.acconto)
 {
     const ImportiPrenotazione& importi = scelta.importi;
+    const Importo da_rendere = std::max(importi.cauzione_trattenuta, Importo{});
+    const QString cauzione =
+        importi.cauzione.registrata == non_dovuto ? non_dovuto : da_rendere.testo();
     set_width(9600);
     set_page(intestazione(*this, contesto.archivio, {label({}, windowTitle()).title()}),
              column({testata_prenotazione(*this, scelta, text_box("Text11"), text_box("Text12")),
                      row({riquadro_importo("ACCONTO VERSATO", "Text2", acconto.testo()),
                           riquadro_importo("PULIZIA FINALE", "Text9", importi.pulizia.registrata),
-                          riquadro_importo("CAUZIONE", "Text10", importi.cauzione.registrata)}),
+                          riquadro_importo("CAUZIONE", "Text10", cauzione)}),
                      riquadro_modalita()}),
              {"Pulizia e cauzione già versate sono sempre restituite.", stretch(),
               pulsante_conferma, exit_button("ESCI")});

@@ -109,8 +109,8 @@ void saldoaff::conferma()
     const StatoPrenotazione stato = registra_pagamento(
         contesto.archivio, {prenotazione, contesto.oggi(), versato.importo(), voci()});
     pulsante_conferma.hide();
-    leave();
     registrato(stato);
+    leave();
 }
 
 } // namespace torvela

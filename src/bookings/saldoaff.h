@@ -8,7 +8,7 @@ namespace torvela {
 
 class saldoaff : public Window {
 public:
-    /// Hears the state that a stored payment left the booking in, once the window has been left.
+    /// Hears the state that a stored payment left the booking in, before the window is left.
     using Registrato = std::function<void(StatoPrenotazione)>;
 
     saldoaff(const Contesto& contesto, const PrenotazioneScelta& scelta, Registrato registrato);

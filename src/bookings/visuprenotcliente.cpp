@@ -31,9 +31,9 @@ VisuPrenotCliente::VisuPrenotCliente(const Contesto& contesto, Operazione operaz
                      row({conteggi.riquadro(), riquadro_agenzia(), grow(riquadro_nota)})}),
              {ritorna, stretch(), modifica, revoca, saldo, exit_button("ESCI")});
 
+    // Another name lets go of the client shown, and so is looked for.
+    nominativo.on_edit([this] { codice.clear(); });
     nominativo.on_leave([this] {
-        svuota_importi();
-        nascondi_operazioni();
         if (codice.empty())
             cerca_cliente();
     });
@@ -58,8 +58,7 @@ VisuPrenotCliente::VisuPrenotCliente(const Contesto& contesto, const Cliente& pr
 
 void VisuPrenotCliente::activate()
 {
-    if (operazione == Operazione::revoca)
-        vedi_prenotazione_scelta();
+    vedi_prenotazione_scelta();
 }
 
 Item VisuPrenotCliente::riquadro_cliente()
@@ -79,6 +78,8 @@ Item VisuPrenotCliente::riquadro_agenzia()
 
 void VisuPrenotCliente::cerca_cliente()
 {
+    nascondi_operazioni();
+    retro.hide();
     nome_cercato = upper_case(nominativo.text());
     // By code, because an earlier client may have the same name or one that begins with it.
     if (proposto && stesso_nome(nominativo.text(), proposto->nominativo)) {
@@ -96,18 +97,17 @@ void VisuPrenotCliente::cerca_cliente()
 
 void VisuPrenotCliente::vedi_cliente_successivo()
 {
-    svuota_importi();
-    nascondi_operazioni();
     retro.show();
-    if (const int riga = prossimo_cliente(clienti, nome_cercato, riga_cliente, Verso::avanti))
+    if (const int riga = prossimo_cliente(clienti, nome_cercato, riga_cliente, Verso::avanti)) {
+        nascondi_operazioni();
         mostra_cliente(clienti[riga], riga);
-    else
+    } else {
         avanti.hide();
+    }
 }
 
 void VisuPrenotCliente::vedi_cliente_precedente()
 {
-    svuota_importi();
     if (const int riga = prossimo_cliente(clienti, nome_cercato, riga_cliente, Verso::indietro)) {
         mostra_cliente(clienti[riga], riga);
         avanti.show();
@@ -126,6 +126,7 @@ void VisuPrenotCliente::mostra_cliente(const Cliente& nuovo, int riga)
     for (const PrenotazioneDelCliente& prenotazione : prenotazioni)
         righe.push_back({testo_riga(prenotazione), prenotazione.numero});
     elenco.fill(righe);
+    svuota_importi();
 
     cliente = nuovo;
     riga_cliente = riga;
@@ -156,11 +157,11 @@ void VisuPrenotCliente::vedi_prenotazione_scelta()
     nota.set_text(importi.nota);
     restituito.set_text(importi.restituito);
     restituito.setVisible(!restituito.empty());
-    riquadro_nota.setVisible(importi.numero_nota != 0 ||
-                             importi.stato != StatoPrenotazione::aperta);
+    const bool aperta = importi.stato == StatoPrenotazione::aperta;
+    riquadro_nota.setVisible(importi.numero_nota != 0 || !aperta);
 
-    saldo.setVisible(importi.residuo.positivo() && operazione != Operazione::revoca);
-    revoca.setVisible(importi.residuo.positivo() && operazione != Operazione::saldo);
+    saldo.setVisible(aperta && operazione != Operazione::revoca);
+    revoca.setVisible(aperta && operazione != Operazione::saldo);
 }
 
 void VisuPrenotCliente::svuota_importi()
@@ -193,7 +194,6 @@ void VisuPrenotCliente::apri_saldo()
         desktop().create<saldoaff>(contesto, scelta(), [this](StatoPrenotazione stato) {
             operazione = stato == StatoPrenotazione::saldata ? Operazione::saldo
                                                              : Operazione::saldo_o_revoca;
-            vedi_prenotazione_scelta();
         });
     elenco.focus();
     nascondi_operazioni();

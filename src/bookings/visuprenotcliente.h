@@ -47,8 +47,7 @@ private:
     std::vector<PrenotazioneDelCliente> prenotazioni;
 
     TextBox& nominativo = text_box("Text1").bold();
-    TextBox& codice =
-        text_box("Text5").chars(5).tip("CANCELLA IL CODICE PER CERCARE UN ALTRO CLIENTE");
+    TextBox& codice = text_box("Text5").chars(5).display();
     TextBox& codice_fiscale = text_box("Text2").at_least(17).display();
     TextBox& citta = text_box("Text3").display();
     TextBox& via = text_box("Text4").display();

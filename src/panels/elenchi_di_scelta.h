@@ -6,6 +6,8 @@
 
 namespace torvela {
 
+// A name's key is its row, which alone tells namesakes apart.
+
 /// In register order.
 Lines nomi_dei_clienti(const Clienti& clienti);
 /// In alphabetical order.
@@ -13,7 +15,8 @@ Lines nomi_dei_proprietari(const Proprietari& proprietari);
 /// In alphabetical order.
 Lines nomi_delle_vie(const Vie& vie);
 
-/// The first row with this name, blanks around it aside; 0 when there is none or the name is empty.
+/// For a typed name: the first row with it, blanks around it aside; 0 when there is none or the
+/// name is empty.
 template <class Persona>
 int riga_del_nominativo(const Tabella<Persona>& registro, const QString& nome)
 {

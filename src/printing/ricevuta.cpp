@@ -35,6 +35,12 @@ Ricevuta raccogli(const Archivio& archivio, const QString& numero_stampato, Impo
                       titolo_errore_di_stampa};
 
     const Prenotazione& prenotazione = prenotazioni[riga];
+    if (stato_prenotazione(prenotazione) == StatoPrenotazione::revocata)
+        throw Refusal{"LA PRENOTAZIONE N. " + numero_stampato + " E' STATA REVOCATA IL " +
+                          data_breve(prenotazione.chiusura) +
+                          ".\nLA SUA RICEVUTA NON SI PUO' STAMPARE: SCEGLINE UN'ALTRA",
+                      titolo_errore_di_stampa};
+
     const Immobili immobili{archivio};
     const Note note = carica_noteaff(archivio);
     return {.numero = numero_stampato,

@@ -19,17 +19,14 @@ Ristampa::Ristampa(Window& finestra, const Contesto& contesto, Sede sede)
         if (sede_ == Sede::trova_prenotazione)
             elenco_.fill(numeri_di_ricevuta(prenotazioni_));
         mostra_ricerca();
-        if (per_numero_.is_on()) {
+        if (per_numero_.is_on())
             numero_.focus();
-            numero_.selectAll();
-        }
     });
     nomi_.on_click([this] { scegli_cliente(); });
     elenco_.on_click([this] { scegli_prenotazione(elenco_.key()); });
     numero_.on_change([this] {
         elenco_.highlight(prenotazione_indicata(prenotazioni_, numero_.text()));
-        if (sede_ == Sede::menu_stampe)
-            stampa_.show();
+        stampa_.show();
     });
     stampa_.on_click([this] { scelta_prenotazione(); });
     mostra_ricerca();
@@ -67,6 +64,7 @@ void Ristampa::mostra_ricerca()
     invito_nome_.setVisible(in_attesa);
     invito_numero_.setVisible(in_attesa);
     nomi_.setVisible(per_nome_.is_on());
+    numero_.clear(); // An earlier number would stand there without STAMPA, even when typed again.
     numero_.setVisible(per_numero_.is_on());
     elenco_.setVisible(per_numero_.is_on());
     stampa_.hide();
@@ -74,15 +72,14 @@ void Ristampa::mostra_ricerca()
 
 void Ristampa::scegli_cliente()
 {
-    const int riga = riga_del_nominativo(clienti_, nomi_.text());
+    const Cliente& cliente = clienti_[nomi_.key()];
     Lines sue;
     for (const auto& [testo, numero] : numeri_di_ricevuta(prenotazioni_)) {
         const Prenotazione& prenotazione = prenotazioni_[numero];
-        if (riga != 0 && stesso_codice(prenotazione.cliente, clienti_[riga].codice))
+        if (stesso_codice(prenotazione.cliente, cliente.codice))
             sue.push_back({testo + u' ' + prenotazione.appartamento, numero});
     }
     elenco_.fill(sue);
-    numero_.clear();
     nomi_.hide();
     stampa_.show();
 

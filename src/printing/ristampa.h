@@ -12,8 +12,7 @@ public:
     enum class Sede {
         /// The number search always lists every booking; a wrong number is passed over in silence.
         trova_prenotazione,
-        /// The number search keeps the last client's list; typing a number offers the print, and a
-        /// wrong one is told.
+        /// The number search keeps the last client's list; a wrong number is told.
         menu_stampe,
     };
 

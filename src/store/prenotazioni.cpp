@@ -66,6 +66,12 @@ public:
         return t.tabella<Movimento>().aggiungi(nuovo);
     }
 
+    Importo cauzione_da_rendere()
+    {
+        const auto movimenti = leggi_movimenti(t.tabella<Movimento>(), t.tabella<Prenotazione>());
+        return std::max(cauzione_trattenuta(movimenti, numero), Importo{});
+    }
+
     int riga_nota()
     {
         return nota_della_prenotazione(t.tabella<Prenotazione>(), numero, t.tabella<Nota>());
@@ -128,18 +134,6 @@ void registra_saldo(Pratica& pratica, const Pagamento& pagamento, Importo residu
     pratica.salva_noteaff(riga, nota);
 }
 
-/// What was paid on booking, less what the client has had back already.
-Importo cauzione_da_rendere(Pratica& pratica)
-{
-    Importo cauzione = Importo::da(pratica.prenotazione.cauzione);
-    for (const MovimentoLetto& movimento :
-         leggi_movimenti(pratica.t.tabella<Movimento>(), pratica.t.tabella<Prenotazione>())) {
-        if (movimento.prenotazione == pratica.numero && movimento.cauzione.negativo())
-            cauzione += movimento.cauzione;
-    }
-    return std::max(cauzione, Importo{});
-}
-
 VociAgenzia voci_dovute(VociAgenzia voci, const Prenotazione& prenotazione)
 {
     const auto dovuta = [](Importo importo, const QString& registrata) {
@@ -178,6 +172,11 @@ Importo residuo_affitto(const Prenotazione& prenotazione, const Saldi& saldi)
         return {};
     return Importo::da(prenotazione.affitto) - Importo::da(prenotazione.acconto) -
            saldo_versato(prenotazione, saldi);
+}
+
+Importo affitto_da_versare(const Prenotazione& prenotazione, const Saldi& saldi)
+{
+    return std::max(residuo_affitto(prenotazione, saldi).al_centesimo(), Importo{});
 }
 
 Importo cauzione_dovuta(const Agenzia& agenzia, Importo affitto)
@@ -244,7 +243,7 @@ StatoPrenotazione registra_pagamento(const Archivio& archivio, const Pagamento& 
     Pratica pratica{archivio, pagamento.prenotazione};
     pratica.esigi_aperta();
     const Importo residuo =
-        residuo_affitto(pratica.prenotazione, pratica.t.tabella<Movimento>()).al_centesimo();
+        affitto_da_versare(pratica.prenotazione, pratica.t.tabella<Movimento>());
     const Pagamento esatto{pagamento.prenotazione, pagamento.data, pagamento.versato.al_centesimo(),
                            voci_dovute(pagamento.voci, pratica.prenotazione)};
     if (!pagamento_ammesso(esatto.versato, residuo, esatto.voci))
@@ -275,7 +274,7 @@ void revoca_prenotazione(const Archivio& archivio, int numero, Importo rimborso,
     Movimento movimento = pratica.movimento(data);
     movimento.acconto = (-rimborso).testo();
     movimento.pulizia = restituita(Importo::da(prenotazione.pulizia));
-    movimento.cauzione = restituita(cauzione_da_rendere(pratica));
+    movimento.cauzione = restituita(pratica.cauzione_da_rendere());
 
     prenotazione.riferimento = segno_di_revoca + con_zeri(pratica.registra_movimento(movimento), 3);
     prenotazione.affitto = Importo{}.testo();
@@ -288,8 +287,14 @@ void revoca_prenotazione(const Archivio& archivio, int numero, Importo rimborso,
 void restituisci_cauzione(const Archivio& archivio, int numero, Importo rimborso, QDate data)
 {
     Pratica pratica{archivio, numero};
+    rimborso = rimborso.senza_segno().al_centesimo();
+    if (const Importo tutta = pratica.cauzione_da_rendere(); !tutta.zero() && rimborso > tutta)
+        throw Refusal{"IL RIMBORSO SUPERA LA CAUZIONE VERSATA: INSERISCI AL MASSIMO € " +
+                          tutta.testo(),
+                      "RESTITUZIONE CAUZIONE"};
+
     Movimento movimento = pratica.movimento(data);
-    movimento.cauzione = (-rimborso.senza_segno().al_centesimo()).testo();
+    movimento.cauzione = (-rimborso).testo();
     movimento.riferimento = con_zeri(numero, 3);
     pratica.registra_movimento(movimento);
 
@@ -303,6 +308,8 @@ void restituisci_cauzione(const Archivio& archivio, int numero, Importo rimborso
 void salva_nota(const Archivio& archivio, int numero, const QString& testo)
 {
     Pratica pratica{archivio, numero};
+    if (testo.trimmed().isEmpty() && pratica.riga_nota() == 0)
+        throw Refusal{"LA NOTA E' VUOTA E NON E' STATA SALVATA: SCRIVI IL TESTO"};
     const QString& appartamento =
         pratica.t.tabella<Appartamento>().con_codice(pratica.prenotazione.appartamento).codice;
     pratica.salva_noteaff(

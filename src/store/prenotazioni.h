@@ -19,6 +19,9 @@ Importo saldo_versato(const Prenotazione& prenotazione, const Saldi& saldi);
 /// Rent less deposits less balance, which is negative when too much was paid; zero once revoked.
 Importo residuo_affitto(const Prenotazione& prenotazione, const Saldi& saldi);
 
+/// The residual that a payment is measured against: to the cent, and never below zero.
+Importo affitto_da_versare(const Prenotazione& prenotazione, const Saldi& saldi);
+
 /// The agency's percentage of the rent, or its minimum when that is greater.
 Importo cauzione_dovuta(const Agenzia& agenzia, Importo affitto);
 
@@ -61,10 +64,11 @@ StatoPrenotazione registra_pagamento(const Archivio& archivio, const Pagamento& 
 /// paid with the booking and not yet refunded; frees its periods.
 void revoca_prenotazione(const Archivio& archivio, int numero, Importo rimborso, QDate data);
 
-/// Gives back this much of the security deposit, whatever its sign.
+/// Gives back this much of the security deposit, whatever its sign. Refuses more than is held,
+/// unless nothing is: a deposit may have been taken without being recorded.
 void restituisci_cauzione(const Archivio& archivio, int numero, Importo rimborso, QDate data);
 
-/// Rewrites the booking's note, or gives it one.
+/// Rewrites the booking's note, or gives it one, which must not be empty.
 void salva_nota(const Archivio& archivio, int numero, const QString& testo);
 
 } // namespace torvela

@@ -60,7 +60,8 @@ TEST_F(RegistroClientiTest, ANewClientIsAppendedAndAnotherChangedInItsOwnRow)
 
     clerk.click("MODICLI");
     clerk.look_at("insnomi-scelta");
-    EXPECT_THAT(clerk.lines("Combo1"), ElementsAre("BIANCHI ADA", "Neri srl", "VERDI LUCA"));
+    EXPECT_THAT(clerk.lines("Combo1"),
+                ElementsAre("BIANCHI ADA", "Neri srl", "ROSSI MARIO", "VERDI LUCA"));
     clerk.pick("Combo1", "VERDI LUCA");
     clerk.type("Text2", "via nuova");
     clerk.click("Text1"); // Its own name is no duplicate.
@@ -84,6 +85,17 @@ TEST_F(RegistroClientiTest, ANameAlreadyStoredBringsUpThatClient)
                 ElementsAre("0001*VERDI LUCA*VIA PO 1*10121*TORINO*333*TO**", bianchi, neri));
 }
 
+TEST_F(RegistroClientiTest, TheNamesakePickedIsTheOneChanged)
+{
+    scrivi("clienti.dat", {verdi, bianchi, "0003*VERDI LUCA*******"});
+    apri<insnomi>();
+    clerk.click("MODICLI");
+    clerk.pick_line("Combo1", 2);
+    clerk.type("Text5", "333");
+    clerk.click("SALVACLI");
+    EXPECT_THAT(registro(), ElementsAre(verdi, bianchi, "0003*VERDI LUCA****333***"));
+}
+
 TEST_F(RegistroClientiTest, BrowsingAltersNothing)
 {
     apri<insnomi>();
@@ -93,6 +105,7 @@ TEST_F(RegistroClientiTest, BrowsingAltersNothing)
     clerk.scroll("HScroll1", 0);
     EXPECT_EQ(clerk.text("Text1") + clerk.text("Text10"), "");
     clerk.click("SALVACLI");
+    EXPECT_THAT(clerk.said(), ElementsAre(HasText("NON PUO' ESSERE VUOTO")));
     clerk.click("CESTO");
 
     clerk.scroll("HScroll1", 3);
@@ -117,8 +130,7 @@ TEST_F(RegistroClientiTest, ADeletedClientLeavesNoRowToOverwrite)
     EXPECT_THAT(registro(), ElementsAre(verdi, neri, "0042*GIALLI*******"));
 
     clerk.click("MODICLI");
-    clerk.pick("Combo1", "BIANCHI ADA");
-    EXPECT_EQ(clerk.text("Text1"), "");
+    EXPECT_THAT(clerk.lines("Combo1"), ElementsAre("GIALLI", "Neri srl", "VERDI LUCA"));
     clerk.pick("Combo1", "Neri srl");
     EXPECT_EQ(clerk.text("Text9") + clerk.text("Text10"), "20041");
 }

@@ -22,11 +22,6 @@ protected:
         nuova.nota = nota;
         registra_prenotazione(archivio, nuova);
     }
-    void scegli(const QString& ricevuta)
-    {
-        clerk.pick("NRICH", ricevuta);
-        clerk.click("Text6");
-    }
 };
 
 TEST_F(NotaPrenotTest, EachBookingGetsItsOwnNoteAndNeverThePreviousOne)
@@ -36,13 +31,13 @@ TEST_F(NotaPrenotTest, EachBookingGetsItsOwnNoteAndNeverThePreviousOne)
     apri<NotaPrenot>();
     EXPECT_THAT(clerk.lines("NRICH"), ElementsAre("001", "002", "003"));
     clerk.type("Text6", "culla");
-    scegli("002");
+    clerk.pick("NRICH", "002");
     clerk.click("SALVA");
     clerk.type("Text6", "culla e seggiolone");
-    scegli("002");
+    clerk.pick("NRICH", "002");
     clerk.click("SALVA");
 
-    scegli("001");
+    clerk.pick("NRICH", "001");
     EXPECT_EQ(clerk.text("Text6"), "ARRIVA TARDI");
     EXPECT_EQ(clerk.text("Text2"), "ROSSI MARIO");
     EXPECT_EQ(clerk.text("Label6"), "01/06/2026 - 15/06/2026");
@@ -63,19 +58,48 @@ TEST_F(NotaPrenotTest, EachBookingGetsItsOwnNoteAndNeverThePreviousOne)
         EXPECT_EQ(numero(prenotazioni[riga].nota), riga);
 }
 
-TEST_F(NotaPrenotTest, NothingIsStoredWithoutABooking)
+TEST_F(NotaPrenotTest, TypedTextIsNeverLostUnseen)
 {
-    const auto prima = fotografia();
+    prenota("VERDI LUCA", 7);
     apri<NotaPrenot>();
-    EXPECT_EQ(clerk.text("Text1"), "001");
     clerk.type("Text6", "culla");
+    clerk.pick("NRICH", "001");
+    EXPECT_EQ(clerk.text("Text6"), "ARRIVA TARDI - culla");
+
+    clerk.will_answer({Answer::cancel, Answer::yes, Answer::no});
+    clerk.pick("NRICH", "002");
+    EXPECT_THAT(testi({"NRICH", "Text6"}), ElementsAre("001", "ARRIVA TARDI - culla"));
+    clerk.type("NRICH", "2");
     clerk.click("SALVA");
+    EXPECT_THAT(testi({"Text2", "Text6"}), ElementsAre("VERDI LUCA", ""));
+    clerk.type("Text6", "cane");
+    clerk.pick("NRICH", "001");
+    EXPECT_THAT(clerk.said(),
+                ElementsAre(HasText("001 NON E' STATA SALVATA"), HasText("001"), HasText("002")));
+
+    clerk.pick("NRICH", "002");
+    clerk.click("SALVA");
+    EXPECT_THAT(clerk.said(), ElementsAre(HasText("LA NOTA E' VUOTA")));
+    EXPECT_THAT(righe("noteaff2026.dat"), ElementsAre("ARRIVA TARDI - culla*001*0012"));
+}
+
+TEST_F(NotaPrenotTest, TheOnlyBookingIsChosenAndNothingIsStoredWithoutOne)
+{
+    apri<NotaPrenot>();
+    EXPECT_THAT(testi({"Text1", "Text6"}), ElementsAre("001", "ARRIVA TARDI"));
+    clerk.type("Text6", "cane");
+    clerk.click("SALVA");
+    EXPECT_THAT(righe("noteaff2026.dat"), ElementsAre("cane*001*0012"));
+
+    const auto prima = fotografia();
     for (const char* sbagliato : {"2", "0", "1x"}) {
-        scegli("001");
+        clerk.pick("NRICH", "001");
         clerk.enter("NRICH", sbagliato);
         EXPECT_EQ(clerk.text("Text1") + clerk.text("Text2") + clerk.text("Label6"), "");
         clerk.type("Text6", "culla");
         clerk.click("SALVA");
+        EXPECT_THAT(clerk.said(), ElementsAre(HasText("NESSUNA PRENOTAZIONE")));
+        clerk.type("Text6", "");
     }
     EXPECT_EQ(fotografia(), prima);
     clerk.close_window();

@@ -31,6 +31,10 @@ TEST_F(RimborsoCauzioneTest, RefundsADepositPaidOnBooking)
     EXPECT_THAT(visibili({"NOCLI", "Text2"}), ElementsAre("Text2"));
     EXPECT_EQ(clerk.focused(), "Text3");
 
+    clerk.enter("Text3", "150,01");
+    clerk.click("SALVA");
+    EXPECT_THAT(clerk.said(), ElementsAre(HasText("AL MASSIMO € 150,00")));
+
     clerk.enter("Text3", "50");
     clerk.look_at("RESTCAUZ");
     clerk.click("SALVA");
@@ -39,6 +43,8 @@ TEST_F(RimborsoCauzioneTest, RefundsADepositPaidOnBooking)
         testi({"Text3", "Label9", "Text6"}),
         ElementsAre("-50,00", "100,00", "ARRIVA IN SERATA - RESTITUITA CAUZIONE IL 10/05/2026"));
     EXPECT_FALSE(clerk.enabled("SALVA"));
+    clerk.pick("NRICH", "003");
+    EXPECT_TRUE(clerk.enabled("SALVA"));
 }
 
 TEST_F(RimborsoCauzioneTest, ANameChoosesTheLastBookingOrNone)

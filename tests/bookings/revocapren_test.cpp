@@ -42,9 +42,10 @@ TEST_F(RevocaTest, ASecurityDepositIsNotGivenBackTwice)
     restituisci_cauzione(archivio, prenota_con_cauzione(luglio), Importo::euro(100), giorno(2, 4));
     restituisci_cauzione(archivio, prenota_con_cauzione(agosto), Importo::euro(150), giorno(2, 4));
     scegli(Operazione::revoca, luglio);
-    for (const QDate dal : {luglio, agosto}) {
+    for (const auto& [dal, da_rendere] : {std::pair{luglio, "50,00"}, {agosto, "0,00"}}) {
         clerk.pick("List1", data_breve(dal) + " - ");
         clerk.click("REVOCA");
+        EXPECT_EQ(clerk.text("Text10"), da_rendere);
         clerk.click("Command1");
     }
     EXPECT_THAT(righe("saldi2026.dat").mid(4),

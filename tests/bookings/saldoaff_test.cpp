@@ -79,6 +79,23 @@ TEST_F(SaldoTest, TakesPartOfTheRentOrAllThatIsDue)
     }
 }
 
+TEST_F(SaldoTest, DepositsThatCoverTheRentLeaveTheItemsToCollect)
+{
+    scrivi("prenotazioni2026.dat",
+           {"0012*0001*04/07/2026*11/07/2026*900,00*900,00*0,00*ND*ND*0.00.00***1****",
+            "0012*0001*01/08/2026*08/08/2026*900,00*950,00*0,00*ND*ND*0.00.00***2****"});
+    for (const QDate dal : {luglio, agosto}) {
+        scegli(Operazione::saldo, dal);
+        clerk.click("SALDO");
+        clerk.double_click("Text14");
+        clerk.click("Command1");
+        EXPECT_THAT(visibili({"SALDO", "REVOCA"}), IsEmpty());
+        clerk.click("ESCI");
+    }
+    EXPECT_THAT(righe("saldi2026.dat"), ElementsAre("10/05/2026*0001*0*0,00*50,00*0*0*1*0012",
+                                                    "10/05/2026*0001*0*0,00*50,00*0*0*2*0012"));
+}
+
 TEST_F(SaldoTest, OnlyAnItemStillDueCountsAndCanBeLeftOut)
 {
     Agenzia agenzia = Campione::impostazioni();
@@ -127,6 +144,7 @@ TEST_F(SaldoTest, ARefusedOrFailedPaymentWritesNothingAndThePageStays)
 
     clerk.click("ESCI");
     EXPECT_EQ(clerk.front_name(), "VisuPrenotCliente");
+    EXPECT_TRUE(clerk.visible("SALDO"));
     EXPECT_EQ(fotografia(), prima);
 }
 

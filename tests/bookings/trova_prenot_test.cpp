@@ -38,6 +38,19 @@ TEST_F(TrovaPrenotTest, AClientsReceiptIsPrintedWithTheDepositDue)
     EXPECT_EQ(clerk.front_name(), "MENU");
 }
 
+TEST_F(TrovaPrenotTest, TheNamesakePickedIsPrintedUntilTheBookingIsRevoked)
+{
+    prenota(campione.cliente("VERDI LUCA"), 9, "900,00");
+    apri<TROVA_PRENOT>();
+    clerk.click("Command4");
+    clerk.pick_line("Combo1", 3);
+    EXPECT_THAT(stampa("stampa"), HasText("004 / 12"));
+
+    revoca_prenotazione(archivio, 4, {}, giorno(2, 4));
+    EXPECT_EQ(stampa("stampa"), "");
+    EXPECT_THAT(clerk.said(), ElementsAre(HasText("004 E' STATA REVOCATA IL 02/04/2026")));
+}
+
 TEST_F(TrovaPrenotTest, TheNumberSearchListsEveryBookingUpToTheThousandth)
 {
     const QStringList tre = righe("prenotazioni2026.dat");
@@ -52,6 +65,8 @@ TEST_F(TrovaPrenotTest, TheNumberSearchListsEveryBookingUpToTheThousandth)
     EXPECT_EQ(ricerca("stampa"), "Text1 List1");
     EXPECT_EQ(clerk.lines("List1").size(), 1000);
     clerk.look_at("TROVA_PRENOT-numero");
+    clerk.type("Text1", "2");
+    EXPECT_THAT(stampa("stampa"), HasText("ROSSI MARIO"));
     clerk.type("Text1", "");
     clerk.pick("List1", "1000");
     EXPECT_THAT(stampa("stampa"), AllOf(HasText("1000 / 12"), HasText("VERDI LUCA")));

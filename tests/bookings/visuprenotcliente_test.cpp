@@ -23,12 +23,12 @@ TEST_F(PrenotazioniClienteTest, StepsThroughTheNamesThatBeginAlike)
     EXPECT_THAT(visibili({"AVANTI", "RETRO"}), ElementsAre("AVANTI"));
 
     clerk.click("AVANTI");
+    clerk.pick("List1", "0012");
     clerk.click("AVANTI");
-    EXPECT_EQ(clerk.text("Text1"), "ROSSINI LUCA");
+    EXPECT_THAT(testi({"Text1", "Text7"}), ElementsAre("ROSSINI LUCA", "1.200,00"));
     EXPECT_THAT(visibili({"AVANTI", "RETRO"}), ElementsAre("RETRO"));
 
     // Going back keeps the button of the booking that was chosen, with nothing behind it.
-    clerk.pick("List1", "0012");
     clerk.click("RETRO");
     clerk.click("SALDO");
     EXPECT_THAT(clerk.messages(),
@@ -40,16 +40,21 @@ TEST_F(PrenotazioniClienteTest, StepsThroughTheNamesThatBeginAlike)
     EXPECT_THAT(visibili({"AVANTI", "RETRO"}), IsEmpty());
 }
 
-TEST_F(PrenotazioniClienteTest, ANewSearchNeedsTheCodeEmptied)
+TEST_F(PrenotazioniClienteTest, OnlyAnotherNameStartsANewSearch)
 {
     campione.cliente("BIANCHI ADA");
     prenota(rossi, luglio);
     scegli(Operazione::saldo, luglio);
-    clerk.enter("Text1", "bianchi");
-    EXPECT_THAT(testi({"Text5", "Text7"}), ElementsAre("0001", ""));
+    clerk.click("Text1");
+    clerk.press(Qt::Key_Tab);
+    EXPECT_THAT(testi({"Text5", "Text7"}), ElementsAre("0001", "1.200,00"));
+
+    clerk.type("Text1", "bianchi");
+    clerk.click("SALDO");
+    EXPECT_THAT(testi({"Text5", "Text1", "Text7"}), ElementsAre("0002", "BIANCHI ADA", ""));
+    EXPECT_THAT(clerk.lines("List1"), IsEmpty());
     EXPECT_THAT(visibili(operazioni), IsEmpty());
 
-    clerk.type("Text5", "");
     clerk.enter("Text1", "verdi");
     EXPECT_THAT(clerk.messages(),
                 ElementsAre(Message{"NON E' STATO TROVATO NESSUN CLIENTE !! \n CON IL NOMINATIVO "
@@ -61,9 +66,11 @@ TEST_F(PrenotazioniClienteTest, ANewSearchNeedsTheCodeEmptied)
     EXPECT_EQ(clerk.text("Text5"), "0002");
 }
 
-TEST_F(PrenotazioniClienteTest, TheModeChoosesTheButtons)
+TEST_F(PrenotazioniClienteTest, TheModeChoosesTheButtonsEvenWithTheWholeRentPaid)
 {
-    prenota(rossi, luglio);
+    NuovaPrenotazione nuova = settimana(rossi, luglio);
+    nuova.prenotazione.acconto = nuova.prenotazione.affitto;
+    registra_prenotazione(archivio, nuova);
     const std::pair<Operazione, QStringList> casi[] = {
         {Operazione::saldo, {"SALDO"}},
         {Operazione::revoca, {"REVOCA"}},
@@ -102,7 +109,11 @@ TEST_F(PrenotazioniClienteTest, ShowsEachBookingWithItsOwnMoney)
     restituisci_cauzione(archivio, saldata, Importo::euro(150), giorno(14, 6));
     clerk.pick("List1", "06/06/2026");
     EXPECT_THAT(testi(importi),
-                ElementsAre("1.200,00", "400,00", "800,00", "0,00", "0,00", "0,00", "-150,00"));
+                ElementsAre("1.200,00", "400,00", "800,00", "0,00", "0,00", "40,00", "-150,00"));
+
+    salda(2);
+    clerk.pick("List1", "04/07/2026");
+    EXPECT_THAT(testi({"Text9", "Text12", "Text13"}), ElementsAre("800,00", "40,00", "150,00"));
 }
 
 TEST_F(PrenotazioniClienteTest, ReadsAFullArchiveUpToBookingAndMovement1000)

@@ -181,7 +181,7 @@ void Clerk::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
     settle();
 }
 
-void Clerk::click_line(const QString& name, const QString& text, bool twice)
+int Clerk::line_with(const QString& name, const QString& text)
 {
     settle();
     const QStringList all = lines(name);
@@ -190,8 +190,11 @@ void Clerk::click_line(const QString& name, const QString& text, bool twice)
         line = std::ranges::find_if(all, [&](const QString& one) { return one.contains(text); });
     if (line == all.end())
         give_up(name + " has no line with " + text + " among:\n" + all.join(u'\n'));
-    const int row = static_cast<int>(line - all.begin());
+    return static_cast<int>(line - all.begin());
+}
 
+void Clerk::click_line(const QString& name, int row, bool twice)
+{
     if (auto* combo = qobject_cast<QComboBox*>(&control(name))) {
         // With the keyboard: a drop-down ignores a click that comes as fast as ours.
         click_at(*combo, arrow_of(*combo));
@@ -208,12 +211,18 @@ void Clerk::click_line(const QString& name, const QString& text, bool twice)
 
 void Clerk::pick(const QString& name, const QString& text)
 {
-    click_line(name, text, false);
+    click_line(name, line_with(name, text), false);
+}
+
+void Clerk::pick_line(const QString& name, int row)
+{
+    settle();
+    click_line(name, row, false);
 }
 
 void Clerk::double_pick(const QString& name, const QString& text)
 {
-    click_line(name, text, true);
+    click_line(name, line_with(name, text), true);
 }
 
 void Clerk::pick_date(const QString& name, QDate date)

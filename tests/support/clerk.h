@@ -47,6 +47,8 @@ public:
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     /// Clicks the line of a list or drop-down that is this text, or else the first to contain it.
     void pick(const QString& name, const QString& text);
+    /// By position, from 0: for lines that read alike.
+    void pick_line(const QString& name, int row);
     void double_pick(const QString& name, const QString& text);
     /// Through the picker's calendar.
     void pick_date(const QString& name, QDate date);
@@ -91,7 +93,8 @@ private:
     Window* front_or_null() const;
     void answer(QMessageBox& box);
     void click_at(QWidget& widget, QPoint point, bool twice = false);
-    void click_line(const QString& name, const QString& text, bool twice);
+    int line_with(const QString& name, const QString& text);
+    void click_line(const QString& name, int row, bool twice);
 
     Desktop& desktop_;
     QPointer<Window> turned_to_;
