@@ -29,7 +29,7 @@ void aggiungi(EstrattoConto& conto, const Voce& voce)
 
 void addebita_provvigione(EstrattoConto& conto, const QString& percentuale)
 {
-    conto.provvigione = conto.affitti.percento(Percentuale::da(percentuale));
+    conto.provvigione = conto.affitti.percento(Percentuale::da(percentuale)).al_centesimo();
     conto.righe.push_back({QString(17, u' ') + "         IMPORTO PER L'AGENZIA PARI AL " +
                                percentuale + "% SU " + conto.affitti.testo() + " €  ",
                            in_colonna(*conto.provvigione)});

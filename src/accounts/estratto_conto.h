@@ -11,7 +11,7 @@ struct EstrattoConto {
     Importo affitti;
     Importo spese;
     Importo pagato;
-    /// The agency's share, not rounded. An owner under contract owes none.
+    /// The agency's share, to the cent so that the lines add up. An owner under contract owes none.
     std::optional<Importo> provvigione;
 
     /// What is still due to the owner, to the cent: paying it leaves exactly zero.

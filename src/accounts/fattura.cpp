@@ -5,8 +5,6 @@
 #include "printing/documenti.h"
 #include "store/conti.h"
 
-#include <tuple>
-
 namespace torvela {
 namespace {
 
@@ -14,11 +12,10 @@ constexpr auto titolo_emissione = " EMISSIONE FATTURA";
 constexpr auto domanda_salva =
     "ATTENZIONE LA FATTURA NON E' STATA SALVATA \n   VUOI SALVARLA ORA ?  ";
 
-/// The tax kind is left out: it shows in the amounts, and goes with a tax code that is not stored.
-auto sostanza(const Fattura& f)
+QString avviso_cambiata(const Fattura& salvata)
 {
-    return std::tuple{f.data,       f.numero, f.cliente,  f.proprietario, f.descrizione,
-                      f.imponibile, f.iva,    f.ritenuta, f.totale};
+    return "LA FATTURA N° " + salvata.numero +
+           " E' STATA CAMBIATA DOPO IL SALVATAGGIO: QUELLO CHE VEDI NON E' REGISTRATO.\n";
 }
 
 QString testo_di(const std::optional<Importo>& importo)
@@ -73,12 +70,11 @@ Item fattura::riquadro_numero()
 
 Item fattura::riquadro_importi()
 {
-    QLayout* aliquota =
-        row({label("Label4", "I.V.A.").subtitle(), label("Label5", agenzia.perc_iva),
-             label("Label6", "%").subtitle(), stretch()});
+    QLayout* voce_iva = row({label("Label4", "I.V.A.").subtitle(), aliquota,
+                             label("Label6", "%").subtitle(), stretch()});
     iva.setAccessibleName("I.V.A.");
     return frame("IMPORTI", form({{label("Label3", "IMPONIBILE").subtitle(), imponibile},
-                                  {aliquota, iva},
+                                  {voce_iva, iva},
                                   {label("Label13", "RITEN. D'ACC.").subtitle(), ritenuta},
                                   {label("Label14", "TOTALE IMP.").bold(), totale}}))
         .named("Frame1");
@@ -99,6 +95,7 @@ void fattura::mostra_numero(const QString& testo)
 
 void fattura::trova_totale()
 {
+    aliquota.set_text(agenzia.perc_iva);
     const auto base = Importo::leggi(imponibile.text());
     if (!base) {
         totale.clear();
@@ -144,15 +141,14 @@ void fattura::richiama()
     mostra_numero(emessa.numero);
     data.set_text(data_breve(emessa.data));
     nomi.hide();
-    incassato.clear();
-    codice.clear();
     svuota_intestatario();
+    spunta(emessa.tipo()); // Before the tax code, which may not be the one it was issued with.
     if (persona)
         intesta(*persona, Origine::registro);
-    spunta(emessa.tipo());
 
     // The stored amounts come last: the agency's rate may have changed since.
     imponibile.set_text(formatta_importo(emessa.imponibile));
+    aliquota.set_text(aliquota_di(emessa, agenzia));
     iva.set_text(emessa.iva);
     ritenuta.set_text(emessa.ritenuta);
     totale.set_text(emessa.totale);
@@ -162,7 +158,7 @@ void fattura::richiama()
 
 Fattura fattura::mostrata() const
 {
-    const bool a_cliente = destinatario == Destinatario::cliente;
+    const bool a_cliente = intestatario && intestatario->registro == Destinatario::cliente;
     const TipoIva tipo = tipo_iva();
     return {.data = leggi_data(data.text()),
             .numero = numero_fattura.text().trimmed(),
@@ -177,6 +173,20 @@ Fattura fattura::mostrata() const
             .totale = totale.text()};
 }
 
+bool fattura::cambiata() const
+{
+    return salvata && mostrata() != *salvata;
+}
+
+void fattura::esigi_invariata() const
+{
+    if (cambiata())
+        throw Refusal{avviso_cambiata(*salvata) +
+                          "PER STAMPARLA COM'E' IN ARCHIVIO RICHIAMALA CON CERCA FATTURE.\n"
+                          "PER FARNE UN'ALTRA, O RIFARLA CON LO STESSO NUMERO, ESCI E RIENTRA",
+                      titolo_emissione};
+}
+
 /// False when the user would rather not replace the invoice that has this number.
 bool fattura::salva()
 {
@@ -186,6 +196,7 @@ bool fattura::salva()
         throw Refusal{"ATTENZIONE!!! MANCA LA DESCRIZIONE DELLE PRESTAZIONE ", titolo_emissione};
     if (totale.empty())
         throw Refusal{"ATTENZIONE!!! MANCA L'IMPORTO FATTURATO ", titolo_emissione};
+    esigi_invariata();
     if (salvata)
         return true;
     if (numeri.isVisible()) {
@@ -217,20 +228,20 @@ void fattura::stampa()
         throw Refusal{"ATTENZIONE!!! NESSUNA FATTURA DA STAMPARE ", " STAMPA  FATTURA"};
     if (!salvata && !(confirm(domanda_salva, titolo_emissione) && salva()))
         return;
-    const Fattura documento = mostrata();
-    if (sostanza(documento) != sostanza(*salvata))
-        throw Refusal{"LA FATTURA N° " + salvata->numero +
-                          " E' STATA CAMBIATA DOPO IL SALVATAGGIO:\n"
-                          "RICHIAMALA CON CERCA FATTURE PER STAMPARLA COM'E' IN ARCHIVIO",
-                      titolo_emissione};
+    esigi_invariata();
 
     stampata = true;
-    stampa_fattura(contesto.stampante, documento,
+    stampa_fattura(contesto.stampante, *salvata,
                    {nome.text(), via.text(), citta.text(), codice_fiscale.text()});
 }
 
 void fattura::esci()
 {
+    if (!nome.empty() && cambiata()) {
+        if (confirm(avviso_cambiata(*salvata) + "VUOI USCIRE LO STESSO ?", titolo_emissione))
+            leave();
+        return;
+    }
     if (!nome.empty() && !salvata) {
         const Answer risposta = ask(domanda_salva, titolo_emissione);
         if (risposta == Answer::cancel || (risposta == Answer::yes && !salva()))

@@ -27,6 +27,8 @@ private:
     void offri_fatture();
     void richiama();
     Fattura mostrata() const;
+    bool cambiata() const;
+    void esigi_invariata() const;
     bool salva();
     void stampa();
     void esci();
@@ -38,7 +40,6 @@ private:
     void scegli_nome();
     void intesta(const Persona& persona, Origine origine);
     void svuota_intestatario();
-    void cambia_intestatario();
     bool proponi_tipo_iva();
     void proponi_imponibile(const Persona& persona);
     TipoIva tipo_iva() const;
@@ -51,7 +52,7 @@ private:
     std::optional<Fattura> salvata; ///< as shown when it was stored or recalled
     bool stampata = false;
     std::vector<Persona> trovate; ///< by the last lookup
-    QString nome_esaminato;       ///< the name that the rest of the page already answers to
+    std::optional<Persona> intestatario;
 
     TextBox& numero_fattura = text_box("Text4").bold().chars(7);
     ComboBox& numeri = combo_box("Combo1").list_only().at_least(3).hidden();
@@ -84,6 +85,7 @@ private:
 
     TextArea& descrizione = text_area("Text1").fixed_pitch().lines(6);
     TextBox& imponibile = text_box("Text2").amount();
+    Label& aliquota = label("Label5", agenzia.perc_iva);
     TextBox& iva = text_box("Text3").amount().display();
     TextBox& ritenuta = text_box("Text12").amount().display();
     TextBox& totale = text_box("Text13").amount().bold().display();

@@ -3,6 +3,7 @@
 #include "accounts/fattura.h"
 #include "desktop/look.h"
 #include "platform/code_page.h"
+#include "store/controlli.h"
 
 namespace torvela {
 namespace {
@@ -16,15 +17,15 @@ TipoIva tipo_della_casella(std::size_t posto)
 
 Item fattura::riquadro_intestatario()
 {
-    nome.on_leave([this] { cerca_nome(); });
+    nome.on_edit([this] { cerca_nome(); });
     nomi.on_click([this] { scegli_nome(); });
     cambia.on_click([this] {
-        cambia_intestatario();
+        svuota_intestatario();
         cambia.hide();
         nome.focus();
     });
     ritorno.on_click([this] {
-        cambia_intestatario();
+        svuota_intestatario();
         ritorno.hide();
         offri_nomi();
     });
@@ -48,37 +49,33 @@ Item fattura::riquadro_tipo_iva()
 
 void fattura::cerca_nome()
 {
-    // Merely passing through the box must not put the proposals back over what was typed since.
-    if (nome.empty() || nome.text() == nome_esaminato)
-        return;
-    const bool clienti = destinatario == Destinatario::cliente;
-    const QString nome_cercato = upper_case(nome.text());
-    trovate = (clienti ? cerca_cliente : cerca_proprietario)(contesto.archivio, nome_cercato);
+    const QString digitato = nome.text();
+    if (intestatario) {
+        svuota_intestatario();
+        nome.set_text(digitato);
+    }
     nomi.hide();
     ritorno.hide();
-    riquadro_incassato.setVisible(!clienti);
+    if (digitato.isEmpty())
+        return;
 
+    const bool clienti = destinatario == Destinatario::cliente;
+    trovate =
+        (clienti ? cerca_cliente : cerca_proprietario)(contesto.archivio, upper_case(digitato));
+    riquadro_incassato.setVisible(!clienti);
     if (trovate.empty()) {
         tell("NON E' STATO TROVATO NESSUN CLIENTE !! \n CON IL NOMINATIVO INSERITO ",
              clienti ? "VEDI PRENOTAZIONI CLIENTE" : "CERCA PROPRIETARI");
-        nome_esaminato = nome.text();
-        codice.clear(); // Or the invoice would be filed under the person found before.
-        if (!clienti)
-            proponi_imponibile({.registro = destinatario, .nome = nome_cercato});
         return;
     }
-
-    intesta(trovate.front(), Origine::nome_digitato);
-    const bool con_codice_fiscale = proponi_tipo_iva();
-    if (con_codice_fiscale) {
-        cambia.show();
-        if (trovate.size() > 1) {
-            svuota_intestatario();
-            offri_nomi();
-        }
+    cambia.show();
+    if (trovate.size() > 1) {
+        nome.clear();
+        offri_nomi();
+        return;
     }
-    // Last, so that an amount refused over a damaged file does not keep the names back.
-    if (con_codice_fiscale || !clienti)
+    intesta(trovate.front(), Origine::nome_digitato);
+    if (proponi_tipo_iva() || !clienti)
         proponi_imponibile(trovate.front());
 }
 
@@ -95,18 +92,16 @@ void fattura::offri_nomi()
 void fattura::scegli_nome()
 {
     const Persona& persona = trovate[nomi.key() - 1];
-    if (persona.registro == Destinatario::proprietario && persona.rapporto != rapporto::provvigione)
+    // An owner who pays no commission is invoiced by typing the name, if that finds nobody else.
+    if (persona.registro == Destinatario::proprietario &&
+        persona.rapporto != rapporto::provvigione &&
+        cerca_proprietario(contesto.archivio, persona.nome).size() == 1)
         return;
     intesta(persona, Origine::registro);
     nomi.hide();
     ritorno.show();
-    if (persona.registro == Destinatario::proprietario)
-        cambia.show();
+    cambia.show();
     descrizione.focus();
-
-    // Until now the amounts were those of the first name in the list.
-    for (TextBox* casella : {&imponibile, &iva, &incassato})
-        casella->clear();
     if (proponi_tipo_iva())
         proponi_imponibile(persona);
 }
@@ -118,7 +113,7 @@ void fattura::intesta(const Persona& persona, Origine origine)
         provincia =
             u' ' + (persona.registro == Destinatario::cliente ? provincia : persona.provincia);
 
-    nome_esaminato = persona.nome;
+    intestatario = persona;
     codice.set_text(persona.codice);
     nome.set_text(persona.nome);
     via.set_text(persona.via);
@@ -127,20 +122,14 @@ void fattura::intesta(const Persona& persona, Origine origine)
     codice_fiscale.set_back_colour({});
 }
 
+/// With the tax kind and the amounts, which were that person's too.
 void fattura::svuota_intestatario()
 {
-    nome_esaminato.clear();
-    for (TextBox* casella : {&nome, &via, &citta, &codice_fiscale})
+    intestatario.reset();
+    for (TextBox* casella :
+         {&codice, &nome, &via, &citta, &codice_fiscale, &imponibile, &iva, &incassato})
         casella->clear();
     codice_fiscale.set_back_colour({});
-}
-
-void fattura::cambia_intestatario()
-{
-    codice.set_text(trovate.empty() ? QString{} : trovate.front().codice);
-    svuota_intestatario();
-    for (TextBox* casella : {&imponibile, &iva, &incassato})
-        casella->clear();
     spunta(TipoIva::nessuno);
 }
 

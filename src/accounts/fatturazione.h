@@ -8,9 +8,6 @@
 
 namespace torvela {
 
-inline constexpr int lunghezza_codice_fiscale = 16;
-inline constexpr int lunghezza_partita_iva = 11;
-
 /// Each to the cent, so that the printed parts add up to the printed total.
 struct TotaliFattura {
     std::optional<Importo> iva;

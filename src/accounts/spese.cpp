@@ -16,7 +16,9 @@ spese::spese(const Contesto& contesto, const std::optional<Proprietario>& propri
     set_width(9900);
     set_page(intestazione(*this, contesto.archivio, {label("Label1", "INSERIMENTO SPESE").title()}),
              column({riquadro_appartamento(), grow(riquadro_spesa())}),
-             {scegli, stretch(), pulsante_conferma, exit_button("ESCI")});
+             {scegli, stretch(),
+              button("Command1", "confirm", "CONFERMA").primary().on_click([this] { conferma(); }),
+              exit_button("ESCI")});
 
     elenco.on_click([this] { prendi(candidati[elenco.key() - 1]); });
     scegli.on_click([this] { offri_candidati(); });
@@ -24,7 +26,6 @@ spese::spese(const Contesto& contesto, const std::optional<Proprietario>& propri
         importo.format_importo();
         descrizione.locked(false);
     });
-    pulsante_conferma.on_click([this] { conferma(); });
 
     disponibile.set_text("0");
     scelta.imposta(proprietario);
@@ -127,10 +128,13 @@ void spese::conferma()
                                        .appartamento = appartamento.text(),
                                        .importo = importo.importo(),
                                        .descrizione = descrizione.text()});
-    pulsante_conferma.setEnabled(false);
+    importo.clear();
+    descrizione.locked().clear();
+    importo.focus();
     mostra_disponibile();
 }
 
+/// An expense not yet stored stays as typed: it may only have been given the wrong owner.
 void spese::cambia()
 {
     scelta.cambia();
@@ -140,13 +144,6 @@ void spese::cambia()
     elenco.fill({});
     scegli.hide();
     disponibile.set_text("0");
-
-    // An expense not yet stored stays as typed: it may only have been given the wrong owner.
-    if (!pulsante_conferma.isEnabled()) {
-        importo.clear();
-        descrizione.locked().clear();
-        pulsante_conferma.setEnabled(true);
-    }
 }
 
 } // namespace torvela

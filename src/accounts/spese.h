@@ -47,8 +47,6 @@ private:
     TextBox& importo = text_box("Text8").bold().amount();
     TextBox& disponibile = text_box("Text10").bold().amount().display();
     TextBox& descrizione = text_box("Text9").upper_on_leave().locked();
-    /// Disabled once the expense is stored, so that it cannot be stored twice.
-    Button& pulsante_conferma = button("Command1", "confirm", "CONFERMA").primary();
 };
 
 } // namespace torvela

@@ -19,6 +19,8 @@ public:
     /// As leggi(), with zero for a text that is no percentage.
     static Percentuale da(QStringView testo) { return leggi(testo).value_or(Percentuale{}); }
 
+    constexpr auto operator<=>(const Percentuale&) const = default;
+
 private:
     friend class Importo;
     std::int64_t milionesimi_;

@@ -3,6 +3,7 @@
 
 #include "printing/modello.h"
 #include "store/conti.h"
+#include "store/controlli.h"
 
 namespace torvela {
 namespace {
@@ -46,14 +47,24 @@ void scrivi_indirizzo(sheet::Sheet& foglio, int riga, const Intestatario& intest
 
 void scrivi_dati_fiscali(sheet::Sheet& foglio, TipoIva tipo_iva, const QString& codice)
 {
-    const auto scrivi = [&](int riga, TipoIva tipo, const QString& etichetta) {
-        foglio.write(riga, B, etichetta);
-        if (tipo == tipo_iva)
-            foglio.write(riga, C, codice);
-    };
-    scrivi(17, TipoIva::codice_fiscale, "Codice Fiscale: ");
-    scrivi(18, TipoIva::partita_iva, "Partita IVA: ");
-    scrivi(19, TipoIva::con_ritenuta, "Partita IVA (Con rit. Acconto): ");
+    foglio.write(17, B, "Codice Fiscale: ");
+    foglio.write(18, B, "Partita IVA: ");
+    foglio.write(19, B, "Partita IVA (Con rit. Acconto): ");
+    if (tipo_iva == TipoIva::nessuno)
+        return;
+    // A reprint has the register's code, which may be a tax code whatever the invoice's kind.
+    if (tipo_iva == TipoIva::codice_fiscale || codice.size() == lunghezza_codice_fiscale)
+        foglio.write(17, C, codice);
+    else
+        foglio.write(tipo_iva == TipoIva::con_ritenuta ? 19 : 18, C, codice);
+}
+
+QString voce_iva(const Fattura& fattura, const Agenzia& agenzia)
+{
+    if (fattura.tipo() == TipoIva::esente)
+        return "Esente IVA Art. 10 punti 1-9 del DPR 633/72 e successive modifiche";
+    const QString aliquota = aliquota_di(fattura, agenzia);
+    return aliquota.isEmpty() ? "I.V.A." : "I.V.A. " + aliquota + " %";
 }
 
 void scrivi_totali(sheet::Sheet& foglio, const Fattura& fattura, const Agenzia& agenzia)
@@ -65,11 +76,7 @@ void scrivi_totali(sheet::Sheet& foglio, const Fattura& fattura, const Agenzia& 
     const TipoIva tipo_iva = fattura.tipo();
     const bool ordinaria = tipo_iva == TipoIva::codice_fiscale || tipo_iva == TipoIva::partita_iva;
     scrivi(35, "TOTALE IMPONIBILE", fattura.imponibile);
-    scrivi(36,
-           tipo_iva == TipoIva::esente
-               ? "Esente IVA Art. 10 punti 1-9 del DPR 633/72 e successive modifiche"
-               : "I.V.A. " + agenzia.perc_iva + " %",
-           fattura.iva);
+    scrivi(36, voce_iva(fattura, agenzia), fattura.iva);
     scrivi(37, "TOTALE  FATTURA", ordinaria ? fattura.totale : QString{});
     scrivi(38, "RITENUTA D'ACCONTO DEL 23% SUL 50% DELL'IMPONIBILE", fattura.ritenuta);
     scrivi(39, "TOTALE IMPORTO CORRISPOSTO (S.E.&O.)", fattura.totale);

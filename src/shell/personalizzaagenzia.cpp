@@ -19,7 +19,12 @@ PersonalizzaAgenzia::PersonalizzaAgenzia(const Contesto& contesto)
         {stretch(), pulsante_salva, exit_button("ESCI").caption("ESCI")});
 
     for (Option* intestatario : intestatari)
-        intestatario->on_click([this] { altro_intestatario.locked(!intestatari[2]->isChecked()); });
+        intestatario->on_click([this] {
+            altro_intestatario.locked(!intestatari[2]->isChecked());
+            pulsante_salva.show();
+        });
+    for (Option* scelta : {&con_iva, &senza_iva})
+        scelta->on_click([this] { pulsante_salva.show(); });
     iban.on_edit([this] { controlla_iban_digitato(); });
     codice_accesso.on_edit([this] { controlla_codice_accesso(); });
     mostra_codice.on_click([this] {
@@ -33,12 +38,14 @@ PersonalizzaAgenzia::PersonalizzaAgenzia(const Contesto& contesto)
 
 TextBox& PersonalizzaAgenzia::casella(const QString& nome, QString Agenzia::*campo)
 {
-    return campi_agenzia.lega(text_box(nome), campo);
+    return campi_agenzia.lega(text_box(nome), campo).on_change([this] { pulsante_salva.show(); });
 }
 
 TextBox& PersonalizzaAgenzia::casella(const QString& nome, QString Banca::*campo)
 {
-    return campi_banca.lega(text_box(nome).separator(u','), campo);
+    return campi_banca.lega(text_box(nome).separator(u','), campo).on_change([this] {
+        pulsante_salva.show();
+    });
 }
 
 TextBox& PersonalizzaAgenzia::importo(const QString& nome, QString Agenzia::*campo)
@@ -159,19 +166,20 @@ void PersonalizzaAgenzia::controlla_codice_accesso()
 /// A figure that cannot be read would count as zero in every statement and invoice.
 void PersonalizzaAgenzia::controlla_numeri() const
 {
-    const auto rifiuto = [](TextBox& casella) {
+    const auto rifiuto = [](TextBox& casella, const QString& limiti) {
         casella.focus();
-        return Refusal{"\"" + casella.text() +
-                       "\" NON E' UN NUMERO: SCRIVI SOLO LE CIFRE, CON LA "
-                       "VIRGOLA PRIMA DEI DECIMALI"};
+        return Refusal{"\"" + casella.text() + "\" NON E' UN NUMERO " + limiti +
+                       ": SCRIVI SOLO LE CIFRE, CON LA VIRGOLA PRIMA DEI DECIMALI"};
     };
     for (TextBox* cifra : importi) {
-        if (!cifra->empty() && !Importo::leggi(cifra->text()))
-            throw rifiuto(*cifra);
+        const auto valore = Importo::leggi(cifra->text());
+        if (!cifra->empty() && (!valore || valore->negativo()))
+            throw rifiuto(*cifra, "DA 0 IN SU");
     }
     for (TextBox* cifra : {&perc_affitti, &perc_iva, &perc_cauzione}) {
-        if (!cifra->empty() && !Percentuale::leggi(cifra->text()))
-            throw rifiuto(*cifra);
+        const auto valore = Percentuale::leggi(cifra->text());
+        if (!cifra->empty() && (!valore || *valore < Percentuale{0} || *valore > Percentuale{100}))
+            throw rifiuto(*cifra, "DA 0 A 100");
     }
 }
 

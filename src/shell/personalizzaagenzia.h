@@ -63,6 +63,7 @@ private:
     Switch& mostra_codice = switch_button("Command1", "Mostra o nasconde il codice di accesso");
     Label& invito_codice = label("Label28", "Mostra carattere");
 
+    /// Hidden by a save, which is its only confirmation, until the next change.
     Button& pulsante_salva = button("SALVA", "save", "SALVA").primary();
 };
 

@@ -65,10 +65,23 @@ void esigi_registro_integro(const Archivio& archivio, const Fattura& fattura)
         archivio.esigi_integri<Proprietario>();
 }
 
+QString aliquota_di(const Fattura& fattura, const Agenzia& agenzia)
+{
+    const Importo iva = Importo::da(fattura.imponibile).percento(Percentuale::da(agenzia.perc_iva));
+    return iva.al_centesimo() == Importo::da(fattura.iva) ? agenzia.perc_iva : QString{};
+}
+
 void salva_fatture(const Archivio& archivio, const Fattura& fattura)
 {
     esigi_registro_integro(archivio, fattura);
     Transazione t{archivio};
+    const int intestatario = fattura.cliente.isEmpty()
+                                 ? t.tabella<Proprietario>().riga_del_codice(fattura.proprietario)
+                                 : t.tabella<Cliente>().riga_del_codice(fattura.cliente);
+    if (intestatario == 0)
+        throw Refusal{"LA FATTURA NON E' STATA SALVATA: IL NOMINATIVO NON E' IN ARCHIVIO.\n"
+                      "CORREGGILO, OPPURE REGISTRALO PRIMA TRA I CLIENTI O I PROPRIETARI"};
+
     Fatture& fatture = t.tabella<Fattura>();
     const int prossimo = prossimo_numero_fattura(fatture);
     const int scelto = leggi_numero(fattura.numero).value_or(0);

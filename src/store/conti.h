@@ -30,7 +30,12 @@ int prossimo_numero_fattura(const Fatture& fatture);
 /// Refuses while the register in which the invoice's addressee was looked for is damaged.
 void esigi_registro_integro(const Archivio& archivio, const Fattura& fattura);
 
-/// Replaces the invoice that has this one's number, or adds it under the next number.
+/// An invoice does not store its VAT rate: this is the agency's present one where the amounts bear
+/// it out, and empty where they do not.
+QString aliquota_di(const Fattura& fattura, const Agenzia& agenzia);
+
+/// Replaces the invoice that has this one's number, or adds it under the next number. Its
+/// addressee must be in the register, from which every reprint takes name and address.
 void salva_fatture(const Archivio& archivio, const Fattura& fattura);
 
 } // namespace torvela

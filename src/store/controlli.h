@@ -5,6 +5,9 @@
 
 namespace torvela {
 
+inline constexpr int lunghezza_codice_fiscale = 16;
+inline constexpr int lunghezza_partita_iva = 11;
+
 /// Whether the 16th character is the check letter of the first 15. A VAT number fails.
 bool controlla_codice_fiscale(QStringView codice);
 

@@ -151,6 +151,7 @@ struct Fattura {
     QString totale;
 
     TipoIva tipo() const { return static_cast<TipoIva>(torvela::numero(tipo_iva)); }
+    bool operator==(const Fattura&) const = default;
 };
 
 /// Marks one cheque drawn on the agency's account. Its fields are always left empty.

@@ -45,7 +45,7 @@ TEST_F(ContoTest, TheStatementAndTheListOfASeason)
         "06/04/2026  SALDO / ACONTO AL PROPRIETARIO PER  AFFITTI                      400,00",
         "                          IMPORTO PER L'AGENZIA PARI AL 10% SU 1.050,05 €      105,01",
         "                                                                         ------------",
-        "            T O T A L E   A  S A L D O  D E L  P R O P R I E T A R I O       464,55"));
+        "            T O T A L E   A  S A L D O  D E L  P R O P R I E T A R I O       464,54"));
     EXPECT_THAT(elenca_movimenti(archivio, ElencoMovimenti::tutti), ElementsAre(
         " | 01/03/2026 - VERDI LUCA               -  ACCONTO AFFITTO PER IL PERIODO  - 01/06/2026 - 15/06/2026 -     300,00",
         " | 02/04/2026 - VERDI LUCA               -  ACCONTO AFFITTO PER IL PERIODO  - 01/06/2026 - 15/06/2026 -     100,00",
@@ -56,7 +56,7 @@ TEST_F(ContoTest, TheStatementAndTheListOfASeason)
     // clang-format on
 
     const std::tuple<Causale, int, QString> filtri[] = {{Causale::acconto, 7, "495,00"},
-                                                        {Causale::saldo, 4, "450,05"},
+                                                        {Causale::saldo, 4, "450,04"},
                                                         {Causale::spesa, 3, "-80,50"},
                                                         {Causale::pagamento, 3, "-400,00"}};
     for (const auto& [filtro, quante, residuo] : filtri) {
@@ -74,7 +74,7 @@ TEST_F(ContoTest, TheRelationshipIsTheOwnersOwnWithOrWithoutMovements)
     EXPECT_THAT(linee(conto(4)), ElementsAre(HasText("---")));
 
     campione.proprietario("VERDI LUCA");
-    EXPECT_EQ(conto(5).residuo().testo(), "864,55");
+    EXPECT_EQ(conto(5).residuo().testo(), "864,54");
 }
 
 TEST_F(ContoTest, ABalanceThatBroughtOnlyTheFeeIsNoExpense)

@@ -110,6 +110,9 @@ TEST_F(FatturaTest, EachTaxKindIsStoredAndRecalled)
     Agenzia agenzia = Campione::impostazioni();
     agenzia.perc_iva = "25";
     campione.agenzia(agenzia);
+    Cliente alfa = carica_clienti(archivio)[3];
+    alfa.codice_fiscale = Campione::codice_fiscale;
+    salva_clienti(archivio, 3, alfa);
     apri<fattura>(Destinatario::proprietario);
     for (int numero = 1; const auto& [nome, tipo, attesi] : casi) {
         richiama(QString::number(numero++));
@@ -120,6 +123,7 @@ TEST_F(FatturaTest, EachTaxKindIsStoredAndRecalled)
         for (const QString casella : {"Text8", "Text2", "STAMPA"})
             clerk.click(casella);
         EXPECT_THAT(importi(), ElementsAreArray(attesi));
+        EXPECT_EQ(clerk.text("Label5"), "");
         if (tipo == "Check3")
             clerk.look_at("fattura-ritenuta");
     }
@@ -142,47 +146,72 @@ TEST_F(FatturaTest, AnOwnerIsRecalledByCodeOrOnOlderInvoicesByRow)
 
 TEST_F(FatturaTest, APickTakesTheVeryClientPicked)
 {
-    cliente("ROSSI", "01234567897");
-    cliente("ROSSINI ADA", "");
+    cliente("MORINI ADA", "");
+    cliente("MORI", "09876543210");
+    cliente("MORI", "01234567897");
     apri<fattura>(Destinatario::cliente);
-    clerk.enter("Text8", "ross");
-    EXPECT_THAT(clerk.lines("List1"), ElementsAre("ROSSI MARIO", "ROSSI", "ROSSINI ADA"));
-    EXPECT_THAT(intestatario(), ElementsAre("0001", "", "", "", ""));
-    EXPECT_EQ(clerk.text("Text2"), "2.100,00"); // 900,05 and 1.200,50, each without its cents
+    clerk.enter("Text8", "mori");
+    EXPECT_THAT(clerk.lines("List1"), ElementsAre("MORINI ADA", "MORI", "MORI"));
+    EXPECT_THAT(intestatario() + importi(), testing::Each(""));
     clerk.look_at("fattura-elenco");
 
     clerk.will_answer({Answer::yes});
-    clerk.pick("List1", "ROSSINI ADA");
+    clerk.pick("List1", "MORINI ADA");
     EXPECT_THAT(clerk.said(), ElementsAre(HasText("IL CODICE FISCALE E' ASSENTE")));
     EXPECT_EQ(clerk.focused(), "Text11");
     EXPECT_THAT(importi(), ElementsAre("", "", "", ""));
     clerk.look_at("fattura-senza-codice");
 
     clerk.click("ritorno");
-    clerk.pick("List1", "ROSSI");
+    clerk.press(Qt::Key_End);
+    clerk.press(Qt::Key_Return);
     EXPECT_THAT(intestatario(),
-                ElementsAre("0003", "ROSSI", "VIA PO 1", "10121 TORINO  (TO)", "01234567897"));
+                ElementsAre("0005", "MORI", "VIA PO 1", "10121 TORINO  (TO)", "01234567897"));
     EXPECT_TRUE(clerk.checked("Check2"));
     EXPECT_EQ(clerk.text("Text2"), "0,00");
 
     clerk.click("cambia");
+    EXPECT_THAT(intestatario() + importi(), testing::Each(""));
+}
+
+TEST_F(FatturaTest, ANameTypedOverAnotherKeepsNothingOfThatPerson)
+{
+    cliente("MORINI ADA", "");
+    apri<fattura>(Destinatario::cliente);
+    clerk.type("Text1", "Soggiorno");
+    clerk.enter("Text8", "galli");
+    clerk.will_answer({Answer::no});
+    clerk.enter("Text8", "morini");
+    EXPECT_THAT(clerk.said(), ElementsAre(HasText("IL CODICE FISCALE E' ASSENTE")));
+    EXPECT_THAT(importi(), testing::Each(""));
+    EXPECT_FALSE(clerk.checked("Check1"));
+
+    clerk.enter("Text8", "rossi");
+    EXPECT_EQ(clerk.text("Text2"), "2.100,00"); // 900,05 and 1.200,50, each without its cents
     clerk.enter("Text8", "nessuno");
     EXPECT_THAT(clerk.said(), ElementsAre(HasText("NON E' STATO TROVATO NESSUN CLIENTE")));
     EXPECT_THAT(intestatario(), ElementsAre("", "nessuno", "", "", ""));
+    EXPECT_THAT(importi(), testing::Each(""));
+    clerk.type("Text2", "300");
+    premi("SALVA", {}, {"IL NOMINATIVO NON E' IN ARCHIVIO"});
+
+    // The click that puts a proposal over the typed amount does not store it.
+    clerk.type("Text8", "galli");
+    clerk.click("SALVA");
+    EXPECT_EQ(clerk.text("Text2"), "450,00");
+    EXPECT_THAT(righe(file_fatture), IsEmpty());
 }
 
-TEST_F(FatturaTest, DamagedBookingsProposeNoAmountButTheNamesAreStillOffered)
+TEST_F(FatturaTest, DamagedBookingsProposeNoAmount)
 {
-    cliente("ROSSINI ADA", "");
     scrivi("prenotazioni2026.dat", QStringList{"guasta"} + righe("prenotazioni2026.dat"));
     apri<fattura>(Destinatario::cliente);
     clerk.enter("Text8", "ross");
     EXPECT_THAT(clerk.said(), ElementsAre(HasText("prenotazioni2026.dat NON SI LEGGE")));
-    EXPECT_EQ(clerk.text("Text2"), "");
-    EXPECT_TRUE(clerk.visible("List1"));
+    EXPECT_THAT(testi({"Text8", "Text2"}), ElementsAre("ROSSI MARIO", ""));
 }
 
-TEST_F(FatturaTest, AnOwnerUnderContractCanBeTypedButNotPicked)
+TEST_F(FatturaTest, AnOwnerUnderContractIsPickedOnlyWhenTypingCannotFindHerAlone)
 {
     campione.proprietario("BIANCO LEO");
     apri<fattura>(Destinatario::proprietario);
@@ -192,6 +221,11 @@ TEST_F(FatturaTest, AnOwnerUnderContractCanBeTypedButNotPicked)
     EXPECT_EQ(clerk.text("Text8"), "");
     clerk.enter("Text8", "bianchi");
     EXPECT_THAT(testi({"Text8", "Text15", "Text2"}), ElementsAre("BIANCHI EVA", "150,00", ""));
+
+    campione.proprietario("BIANCHI EVARISTO");
+    clerk.enter("Text8", "bianchi eva");
+    clerk.pick("List1", "BIANCHI EVA");
+    EXPECT_THAT(testi({"Text8", "Text15"}), ElementsAre("BIANCHI EVA", "150,00"));
 }
 
 TEST_F(FatturaTest, ATaxKindMustSuitTheCode)
@@ -236,7 +270,7 @@ TEST_F(FatturaTest, ARefusedSaveNeitherPrintsNorLeaves)
     EXPECT_THAT(stampante.fogli, IsEmpty());
 }
 
-TEST_F(FatturaTest, AStoredInvoiceIsNeitherReplacedUnaskedNorPrintedChanged)
+TEST_F(FatturaTest, AStoredInvoiceIsNeitherReplacedUnaskedNorChangedInSilence)
 {
     scrivi(file_fatture, {"01/02/2026*1*0001**Prima*10,00*2,20*1**12,20"});
     apri<fattura>(Destinatario::cliente);
@@ -254,8 +288,14 @@ TEST_F(FatturaTest, AStoredInvoiceIsNeitherReplacedUnaskedNorPrintedChanged)
     EXPECT_THAT(righe(file_fatture), ElementsAre(HasText("Prima")));
     premi("SALVA", {Answer::yes}, {"ESISTE GIA'"});
     clerk.type("Text2", "1");
-    clerk.click("SALVA");
-    premi("STAMPA", {}, {"E' STATA CAMBIATA"});
+    premi("SALVA", {}, {"NON E' REGISTRATO"});
+    premi("STAMPA", {}, {"NON E' REGISTRATO"});
+    premi("ESCI", {Answer::no}, {"NON E' REGISTRATO"});
+    clerk.enter("Text8", "rossi");
+    clerk.type("Text2", "450");
+    premi("SALVA", {}, {"NON E' REGISTRATO"});
+    premi("ESCI", {Answer::yes}, {"NON E' REGISTRATO"});
+    EXPECT_EQ(clerk.front_name(), "MENU");
     EXPECT_THAT(righe(file_fatture),
                 ElementsAre("09/05/2026*1*0002**Seconda*450,00*99,00*1**549,00"));
     EXPECT_THAT(stampante.fogli, IsEmpty());

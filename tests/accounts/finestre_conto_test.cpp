@@ -24,7 +24,7 @@ TEST_F(FinestreContoTest, APartPaymentByChequeAndTheSettlementLeaveNothingDue)
     clerk.pick("Combo1", "VERDI LUCA");
     clerk.click("SALDIPROP");
     EXPECT_THAT(testi({"Text1", "Text2", "Text3", "Text8", "Text4"}),
-                ElementsAre("VERDI LUCA", "EMILIA 5", "BOLOGNA", "0001", "864,55"));
+                ElementsAre("VERDI LUCA", "EMILIA 5", "BOLOGNA", "0001", "864,54"));
     EXPECT_EQ(clerk.focused(), "Text5");
     clerk.keys("400");
     clerk.click("Option2");
@@ -32,7 +32,7 @@ TEST_F(FinestreContoTest, APartPaymentByChequeAndTheSettlementLeaveNothingDue)
     clerk.look_at("SaldoProprietario");
     clerk.click("SALVA");
     EXPECT_EQ(righe("saldi2026.dat").last(), "10/05/2026*0001*0*0*400,00*0*0**");
-    EXPECT_THAT(testi({"Text4", "Text5"}), ElementsAre("464,55", ""));
+    EXPECT_THAT(testi({"Text4", "Text5"}), ElementsAre("464,54", ""));
 
     clerk.click("RITORNA");
     EXPECT_THAT(clerk.lines("List1"), Contains(HasText("AL PROPRIETARIO PER")));
@@ -40,7 +40,7 @@ TEST_F(FinestreContoTest, APartPaymentByChequeAndTheSettlementLeaveNothingDue)
     clerk.click("SINTESI");
     EXPECT_THAT(
         testi({"Text1", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8"}),
-        ElementsAre("VERDI LUCA", "10/05/2026", "1.050,05", "80,50", "400,00", "105,01", "464,55"));
+        ElementsAre("VERDI LUCA", "10/05/2026", "1.050,05", "80,50", "400,00", "105,01", "464,54"));
     clerk.look_at("SINTESICONTOPROP");
 
     clerk.click("SALDO");
@@ -79,7 +79,7 @@ TEST_F(FinestreContoTest, TheFilterShapesOnlyTheListAndItsPrintout)
     EXPECT_EQ(stampante.fogli[0].text(12, 4), "     80,50");
 
     clerk.click("SALDIPROP");
-    EXPECT_EQ(clerk.text("Text4"), "864,55");
+    EXPECT_EQ(clerk.text("Text4"), "864,54");
     clerk.click("RITORNA");
     clerk.click("cambia");
     EXPECT_TRUE(clerk.visible("Combo1") && clerk.visible("SINTESI") && !clerk.checked("Check3"));
@@ -133,13 +133,21 @@ TEST_F(FinestreContoTest, APaymentNeedsAnAmountAndGoesToTheOwnerChosen)
     clerk.click("SALVA");
     EXPECT_THAT(clerk.said(), ElementsAre("INSERIRE L'IMPORTO "));
     EXPECT_EQ(righe("saldi2026.dat").last(), "10/05/2026*0003*0*0*20,00*0*0**");
+
+    campione.proprietario("NERI UGO");
     clerk.click("RITORNA");
     EXPECT_EQ(clerk.text("Text1"), "NERI UGO");
+    clerk.click("cambia");
+    clerk.press(Qt::Key_Down);
+    for (const Qt::Key tasto : {Qt::Key_End, Qt::Key_Up, Qt::Key_Return})
+        clerk.press(tasto);
+    clerk.click("insspese");
+    EXPECT_THAT(testi({"Text3", "Text4"}), ElementsAre("NERI UGO", "0004"));
     clerk.click("ESCI");
     EXPECT_EQ(clerk.front_name(), "MENU");
 }
 
-TEST_F(FinestreContoTest, AnExpenseIsStoredOnceOnTheApartmentPicked)
+TEST_F(FinestreContoTest, EachExpenseIsStoredOnceOnTheApartmentPicked)
 {
     apri<EstrattoContoPropr>();
     clerk.pick("Combo1", "VERDI LUCA");
@@ -153,14 +161,18 @@ TEST_F(FinestreContoTest, AnExpenseIsStoredOnceOnTheApartmentPicked)
     EXPECT_EQ(clerk.text("Text5"), "");
     clerk.pick("List1", "0034");
     EXPECT_THAT(testi({"Text4", "Text5", "Text6", "Text7", "Text10"}),
-                ElementsAre("0001", "0034", "VIA DELLE DUNE", "7", "864,55"));
+                ElementsAre("0001", "0034", "VIA DELLE DUNE", "7", "864,54"));
     clerk.enter("Text8", "1000");
     clerk.keys("tetto");
     clerk.look_at("spese");
     clerk.click("Command1");
     EXPECT_EQ(righe("saldi2026.dat").last(), "10/05/2026*0001*0*0*1.000,00*0*0* 2 *0034");
-    EXPECT_EQ(clerk.text("Text10"), "-135,45");
-    EXPECT_FALSE(clerk.enabled("Command1"));
+    EXPECT_EQ(clerk.text("Text10"), "-135,46");
+    clerk.click("Command1");
+    EXPECT_THAT(clerk.said(), ElementsAre("inserire la nota spese"));
+    clerk.enter("Text8", "20");
+    clerk.keys("grondaia");
+    clerk.click("Command1");
 
     clerk.click("cambioprop");
     EXPECT_THAT(testi({"Text5", "Text8", "Text9", "Text10"}), ElementsAre("", "", "", "0"));
@@ -169,8 +181,8 @@ TEST_F(FinestreContoTest, AnExpenseIsStoredOnceOnTheApartmentPicked)
     clerk.enter("Text8", "5");
     clerk.keys("chiavi");
     clerk.click("Command1");
-    EXPECT_THAT(righe("spese2026.dat"),
-                ElementsAre(HasText("CALDAIA"), "0034*TETTO*9", "0056*CHIAVI*10"));
+    EXPECT_THAT(righe("spese2026.dat"), ElementsAre(HasText("CALDAIA"), "0034*TETTO*9",
+                                                    "0034*GRONDAIA*10", "0056*CHIAVI*11"));
 
     clerk.click("ESCI");
     apri<EstrattoContoPropr>();

@@ -10,8 +10,8 @@ namespace torvela {
 ///
 ///   rents       300,00 + 100,00 + 500,05 + 200,00 - 50,00  =  1.050,05
 ///   expenses                                                     80,50
-///   commission                                                  105,005
-///   still due                                                   864,545, shown as 864,55
+///   commission                                                  105,01 (of 105,005)
+///   still due                                                   864,54
 ///
 /// BIANCHI EVA, 0002, is under contract: her one apartment, 0056, has brought 150,00.
 /// NERI UGO, 0003, has no apartment and no movement.

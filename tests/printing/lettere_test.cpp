@@ -10,19 +10,23 @@ const Intestatario intestatario{"ROSSI MARIO", "DANTE 8", "MILANO", "X123"};
 TEST_F(LettereTest, InvoiceShowsTheTaxNumberAndTheTotalsOfItsKind)
 {
     const QString esente = "Esente IVA Art. 10 punti 1-9 del DPR 633/72 e successive modifiche";
+    const QString cf = Campione::codice_fiscale;
+    const QString pi = "01234567897";
     const struct {
-        QString tipo, c17, c18, c19, b36, d37;
-    } casi[]{{"1", "X123", "", "", "I.V.A. 22 %", "110,50"},
-             {"2", "", "X123", "", "I.V.A. 22 %", "110,50"},
-             {"3", "", "", "X123", "I.V.A. 22 %", ""},
-             {"4", "", "", "", esente, ""},
-             {"", "", "", "", "I.V.A. 22 %", ""}};
+        QString tipo, codice, iva, c17, c18, c19, b36, d37;
+    } casi[]{{"1", cf, "22,00", cf, "", "", "I.V.A. 22 %", "110,50"},
+             {"2", pi, "22,00", "", pi, "", "I.V.A. 22 %", "110,50"},
+             {"2", cf, "20,00", cf, "", "", "I.V.A.", "110,50"},
+             {"3", pi, "", "", "", pi, "I.V.A.", ""},
+             {"4", pi, "", "", pi, "", esente, ""},
+             {"4", cf, "", cf, "", "", esente, ""},
+             {"", pi, "22,00", "", "", "", "I.V.A. 22 %", ""}};
     for (const auto& caso : casi) {
-        SCOPED_TRACE(caso.tipo);
+        SCOPED_TRACE(caso.tipo + u' ' + caso.codice);
         stampa_fattura(stampante,
-                       {giorno(3, 9), "7", "0001", "", "UNO\nDUE", "100,00", "22,00", caso.tipo,
+                       {giorno(3, 9), "7", "0001", "", "UNO\nDUE", "100,00", caso.iva, caso.tipo,
                         "11,50", "110,50"},
-                       intestatario);
+                       {"ROSSI MARIO", "DANTE 8", "MILANO", caso.codice});
         attese({{"C17", caso.c17},
                 {"C18", caso.c18},
                 {"C19", caso.c19},

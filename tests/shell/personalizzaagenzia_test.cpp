@@ -58,6 +58,27 @@ TEST_F(PersonalizzaTest, EveryBoxReachesItsFieldAndComesBack)
     EXPECT_EQ(clerk.text("Label28"), "Nascondi Carattere");
 }
 
+TEST_F(PersonalizzaTest, AChangeAfterASaveCanBeSavedToo)
+{
+    campione.agenzia();
+    apri<PersonalizzaAgenzia>();
+    clerk.click("SALVA");
+    clerk.type("Text9", "12");
+    clerk.click("SALVA");
+    clerk.type("Text14", "cassa");
+    clerk.click("SALVA");
+    for (const QString opzione : {"Option4", "Option2"}) {
+        EXPECT_FALSE(clerk.visible("SALVA"));
+        clerk.click(opzione);
+        clerk.click("SALVA");
+    }
+    const Agenzia agenzia = carica_agenzia(archivio);
+    EXPECT_EQ(agenzia.perc_affitti, "12");
+    EXPECT_EQ(agenzia.affitto_con_iva, "si");
+    EXPECT_EQ(agenzia.intestatario_assegno, "2");
+    EXPECT_EQ(leggi_banca(archivio, riga_banca_agenzia).banca, "CASSA");
+}
+
 TEST_F(PersonalizzaTest, BadInputIsToldAndNothingIsStored)
 {
     apri<PersonalizzaAgenzia>();
@@ -73,11 +94,19 @@ TEST_F(PersonalizzaTest, BadInputIsToldAndNothingIsStored)
 
     clerk.type("Text8", "50");
     clerk.type("Text10", "22");
-    clerk.type("Text9", "10%");
-    clerk.click("SALVA");
-    EXPECT_THAT(clerk.said(), ElementsAre(HasText("\"10%\" NON E' UN NUMERO")));
+    clerk.type("Text9", "100");
+    const std::tuple<QString, QString, QString> casi[] = {{"Text9", "10%", "100"},
+                                                          {"Text9", "150", "100"},
+                                                          {"Text10", "-22", "0"},
+                                                          {"Text21", "100,5", ""},
+                                                          {"Text12", "-40,00", ""}};
+    for (const auto& [casella, errato, buono] : casi) {
+        clerk.type(casella, errato);
+        clerk.click("SALVA");
+        EXPECT_THAT(clerk.said(), ElementsAre(HasText('"' + errato + "\" NON E' UN NUMERO DA 0")));
+        clerk.type(casella, buono);
+    }
 
-    clerk.type("Text9", "10");
     disco.fail_write();
     clerk.click("SALVA");
     EXPECT_THAT(clerk.said(), ElementsAre(HasText("IMPOSSIBILE SCRIVERE")));

@@ -27,8 +27,9 @@ TEST_F(ContiTest, ExpensesAndChequesLeaveTheirRecords)
     EXPECT_THAT(righe("ContoCorr.._12_3452026.dat"), ElementsAre("****"));
 }
 
-TEST_F(ContiTest, AnInvoiceTakesItsOwnOrTheNextNumber)
+TEST_F(ContiTest, AnInvoiceTakesItsOwnOrTheNextNumberAndARegisteredAddressee)
 {
+    campione.cliente("ROSSI MARIO");
     Fattura fattura{giorno(1, 9), "1", "0001", "", "A\r\nB", "100,00", "22,00", "1", "", "122,00"};
     salva_fatture(archivio, fattura);
     salva_fatture(archivio, fattura);
@@ -36,7 +37,9 @@ TEST_F(ContiTest, AnInvoiceTakesItsOwnOrTheNextNumber)
         fattura.numero = numero;
         EXPECT_THROW(salva_fatture(archivio, fattura), Refusal) << numero;
     }
-    EXPECT_THROW(salva_fatture(archivio, {.numero = "2"}), Refusal);
+    EXPECT_THROW(salva_fatture(archivio, {.numero = "2", .cliente = "0001"}), Refusal);
+    for (const auto& [cliente, proprietario] : {std::pair{"", ""}, {"0099", ""}, {"", "0099"}})
+        EXPECT_THROW(salva_fatture(archivio, {giorno(1, 9), "2", cliente, proprietario}), Refusal);
     EXPECT_THAT(righe("fatture2026.dat"),
                 ElementsAre("01/09/2026*1*0001**A\vB*100,00*22,00*1**122,00"));
 }
