@@ -17,7 +17,7 @@ bool appartamento_adatto(const QString& codice, const Immobili& immobili,
     return (!criteri.appartamento || stesso_codice(codice, *criteri.appartamento)) &&
            (!criteri.via || stesso_nome(immobili.via_di(codice), *criteri.via)) &&
            (!criteri.con_giardino || appartamento.giardino != "NO") &&
-           (!criteri.tipi || criteri.tipi->contains(appartamento.tipo));
+           (!criteri.tipo || appartamento.tipo == *criteri.tipo);
 }
 
 } // namespace

@@ -12,7 +12,7 @@ struct CriteriDisponibilita {
     std::optional<QString> appartamento;
     std::optional<QString> via;
     bool con_giardino = false;
-    std::optional<QStringList> tipi; ///< the apartment is of one of these
+    std::optional<QString> tipo;
 };
 
 /// In table order. The names of an apartment or an owner that is not registered are empty.

@@ -30,6 +30,18 @@ Calendario periodi_liberi(const Periodi& periodi, QStringView appartamento)
     return liberi;
 }
 
+std::vector<Soggiorno> giorni_del_proprietario(const Periodi& periodi, QStringView appartamento,
+                                               const Soggiorno& soggiorno)
+{
+    std::vector<Soggiorno> giorni;
+    for (const auto& [numero, periodo] : calendario_di(periodi, appartamento)) {
+        if (periodo.stato.trimmed() == stato_periodo::del_proprietario &&
+            periodo.giorni().condivide_notti(soggiorno))
+            giorni.push_back(periodo.giorni());
+    }
+    return giorni;
+}
+
 bool giorno_compreso(const Calendario& calendario, QDate giorno)
 {
     return std::ranges::any_of(

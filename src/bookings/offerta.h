@@ -24,6 +24,10 @@ Importo acconto_proposto(Importo affitto);
 
 Calendario periodi_liberi(const Periodi& periodi, QStringView appartamento);
 
+/// The days of each period that the owner keeps and that shares a night with the stay.
+std::vector<Soggiorno> giorni_del_proprietario(const Periodi& periodi, QStringView appartamento,
+                                               const Soggiorno& soggiorno);
+
 /// First and last days count as inside.
 bool giorno_compreso(const Calendario& calendario, QDate giorno);
 

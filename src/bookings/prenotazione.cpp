@@ -25,8 +25,8 @@ prenotazione::prenotazione(const Contesto& contesto)
                           {label("Label1", "PRENOTAZIONE  ANNO - " + contesto.anno()).title()},
                           row({"PRENOTAZIONE  N°", casella_numero, "DEL", casella_data})),
              column({appartamento.riquadro(),
-                     grow(row({grow(cliente.riquadro(), 3), grow(periodo.riquadro(), 2)})),
-                     row({importi.riquadro(), extra.riquadro(), grow(frame("NOTE", nota))})}),
+                     grow(row({grow(riquadro_cliente, 3), grow(riquadro_periodo, 2)})),
+                     row({riquadro_importi, riquadro_extra, grow(frame("NOTE", nota))})}),
              {"Diritti, pulizia e cauzione: un clic se non dovuti (ND), due clic se pagati ora",
               stretch(), button("SALVA", "save", "SALVA").primary().on_click([this] { salva(); }),
               button("STAMPA", "print", "STAMPA").on_click([this] { stampa(); }),
@@ -37,13 +37,7 @@ prenotazione::prenotazione(const Contesto& contesto)
               exit_button("ESCI").on_click([this] { esci(); })});
 
     nota.setAccessibleName("NOTE");
-    nota.on_change([this] {
-        if (salvata)
-            tell(" LA PRENOTAZIONE E' GIA' SALVATA \n"
-                 " L'INSERIMENTO DELLA NOTA E' POSSIBILE SOLO \n"
-                 "DA MENU-PRENOTAZIONI-INSERIMENTO NOTA ",
-                 " PRENOTAZIONE");
-    });
+    nota.on_change([this] { cambiata_nota(); });
     pulisci_pagina();
 }
 
@@ -51,13 +45,13 @@ void prenotazione::pulisci_pagina()
 {
     chiudi_modifica_periodo();
     cambia_appartamento();
-    salvata.reset();
+    imposta_salvata({});
     frasi_extra.clear();
     cliente.pulisci();
     periodo.pulisci();
     importi.pulisci();
     extra.pulisci();
-    nota.locked(false).clear();
+    nota.clear();
 }
 
 void prenotazione::cambia_appartamento()
@@ -68,7 +62,6 @@ void prenotazione::cambia_appartamento()
     cliente.blocca(true);
     periodo.svuota();
     importi.blocca();
-    nota.locked();
     appartamento.pulisci();
 }
 
@@ -107,6 +100,17 @@ void prenotazione::chiudi_modifica_periodo()
         modifica_periodo->leave();
 }
 
+void prenotazione::cambiata_nota()
+{
+    if (!salvata || nota.text() == salvata->nota)
+        return;
+    nota.set_text(salvata->nota);
+    tell(" LA PRENOTAZIONE E' GIA' SALVATA \n"
+         " L'INSERIMENTO DELLA NOTA E' POSSIBILE SOLO \n"
+         "DA MENU-PRENOTAZIONI-INSERIMENTO NOTA ",
+         " PRENOTAZIONE");
+}
+
 /// The phrases of a refused attempt give way, so the note has each once, with the latest number.
 void prenotazione::annota_extra()
 {
@@ -116,7 +120,7 @@ void prenotazione::annota_extra()
         if (const qsizetype inizio = testo.lastIndexOf(frase); inizio >= 0)
             testo.remove(inizio, frase.size());
     }
-    frasi_extra = salvata ? QStringList{} : frasi;
+    frasi_extra = frasi;
     nota.set_text(testo + frasi.join(QString{}));
 }
 
@@ -141,17 +145,45 @@ Prenotazione prenotazione::compilata() const
     return nuova;
 }
 
-void prenotazione::salva()
+/// Not a refusal: such a period may also be a month that is merely not offered as a whole.
+bool prenotazione::conferma_giorni_del_proprietario()
 {
+    QString giorni;
+    for (const Soggiorno& tenuti : giorni_del_proprietario(carica_periodi(contesto.archivio),
+                                                           appartamento.codice(), periodo.giorni()))
+        giorni += "DAL " + data_breve(tenuti.dal) + " AL " + data_breve(tenuti.al) + u'\n';
+    return giorni.isEmpty() ||
+           confirm("IL SOGGIORNO OCCUPA NOTTI DI UN PERIODO RISERVATO AL PROPRIETARIO:\n" + giorni +
+                       "VUOI REGISTRARE UGUALMENTE LA PRENOTAZIONE ?",
+                   titolo_salva);
+}
+
+/// False when the clerk would rather not store the booking.
+bool prenotazione::salva()
+{
+    if (salvata)
+        return true;
+    if (modifica_periodo)
+        throw Refusal{"LA FINESTRA MODIFICA PERIODI E' ANCORA APERTA:\n"
+                      "CHIUDILA, CONTROLLA LE DATE E GLI IMPORTI, POI SALVA",
+                      titolo_salva};
     annota_extra();
     const Prenotazione nuova = compilata();
-    if (salvata)
-        return;
+    if (!conferma_giorni_del_proprietario())
+        return false;
     const int numero = registra_prenotazione(contesto.archivio, {nuova, data, nota.text()});
-    salvata = Ricevuta{numero, importi.cauzione_proposta()};
-    frasi_extra.clear();
     casella_numero.set_text(QString::number(numero));
-    chiudi_modifica_periodo();
+    imposta_salvata(Salvata{numero, nota.text()});
+    return true;
+}
+
+/// A saved page takes no changes, so that it shows what the files hold.
+void prenotazione::imposta_salvata(std::optional<Salvata> stato)
+{
+    salvata = std::move(stato);
+    for (Frame* riquadro :
+         {&riquadro_cliente, &riquadro_periodo, &riquadro_importi, &riquadro_extra})
+        riquadro->setEnabled(!salvata);
 }
 
 void prenotazione::stampa()
@@ -160,7 +192,7 @@ void prenotazione::stampa()
         throw Refusal{"LA PRENOTAZIONE NON E' STATA SALVATA !! ", titolo_salva};
     salvata->stampata = true; // Even if no page comes out: a broken printer must not bar the exit.
     stampa_ricevuta_prenotazione(contesto.stampante, QString::number(salvata->numero),
-                                 salvata->cauzione);
+                                 importi.cauzione_proposta());
 }
 
 /// Tells the clerk when a stored booking still has no receipt.
@@ -177,8 +209,8 @@ void prenotazione::annulla()
     const Answer risposta = da_salvare() ? decide(vuoi_registrare, titolo_uscita) : Answer::no;
     if (risposta == Answer::cancel)
         return;
-    if (risposta == Answer::yes)
-        salva();
+    if (risposta == Answer::yes && !salva())
+        return;
     if (!ricevuta_in_sospeso())
         pulisci_pagina();
 }
@@ -190,8 +222,8 @@ void prenotazione::esci()
         annulla();
         return;
     }
-    if (risposta == Answer::yes)
-        salva();
+    if (risposta == Answer::yes && !salva())
+        return;
     if (!ricevuta_in_sospeso())
         leave();
 }

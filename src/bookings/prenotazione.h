@@ -14,10 +14,9 @@ public:
     explicit prenotazione(const Contesto& contesto);
 
 private:
-    /// What the receipt needs, as it was when the booking was stored.
-    struct Ricevuta {
+    struct Salvata {
         int numero = 0;
-        Importo cauzione;
+        QString nota;
         bool stampata = false;
     };
 
@@ -28,9 +27,12 @@ private:
     void apri_modifica_periodo();
     void chiudi_modifica_periodo();
 
+    void cambiata_nota();
     void annota_extra();
     Prenotazione compilata() const;
-    void salva();
+    bool conferma_giorni_del_proprietario();
+    bool salva();
+    void imposta_salvata(std::optional<Salvata> stato);
     void stampa();
     bool da_salvare() const { return appartamento.scelto() && !salvata; }
     bool ricevuta_in_sospeso();
@@ -41,7 +43,7 @@ private:
     const Agenzia agenzia = carica_agenzia(contesto.archivio);
     QDate data;
     QStringList frasi_extra; ///< put into the note by a save that was refused
-    std::optional<Ricevuta> salvata;
+    std::optional<Salvata> salvata;
     QPointer<Window> modifica_periodo;
 
     TextBox& casella_numero = text_box("Text1").chars(5).bold().display();
@@ -56,6 +58,11 @@ private:
     pagina::RiquadroImporti importi{*this, agenzia};
     pagina::RiquadroExtra extra{*this, agenzia, [this] { return appartamento.letti(); }};
     TextArea& nota = text_area("Text20");
+
+    Frame& riquadro_cliente = cliente.riquadro();
+    Frame& riquadro_periodo = periodo.riquadro();
+    Frame& riquadro_importi = importi.riquadro();
+    Frame& riquadro_extra = extra.riquadro();
 };
 
 } // namespace torvela

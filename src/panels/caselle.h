@@ -33,6 +33,17 @@ public:
         return record;
     }
 
+    /// Only what the boxes hold that this record does not; the other fields are empty.
+    Record leggi_diversi_da(const Record& mostrato) const
+    {
+        Record record;
+        for (const auto& [casella, campo] : legami_) {
+            if (casella->text() != mostrato.*campo)
+                record.*campo = casella->text();
+        }
+        return record;
+    }
+
 private:
     std::vector<std::pair<TextBox*, QString Record::*>> legami_;
 };

@@ -188,6 +188,9 @@ void aggiorna_periodi(Transazione& t, int prenotazione, int anno_gestione)
             throw Refusal{"ALCUNE NOTTI DEL PERIODO SONO GIA' AFFITTATE: CORREGGI LE DATE"};
         if (!calendario.contains(questa.periodo) || !calendario[questa.periodo].libero())
             throw Refusal{"IL PERIODO SCELTO NON E' LIBERO: SCEGLINE UN ALTRO"};
+        if (!calendario[questa.periodo].giorni().condivide_notti(questa.giorni))
+            throw Refusal{
+                "LE DATE SONO FUORI DAL PERIODO SCELTO: CORREGGILE, O SCEGLI IL LORO PERIODO"};
         attive.push_back(questa);
         prenota_periodi(calendario, questa, attive, anno_gestione);
     } else {

@@ -22,7 +22,8 @@ void cancella_periodo(const Archivio& archivio, int numero);
 void trasferisci_periodi(const Archivio& archivio, int anno_origine, int anno_destinazione);
 
 /// The last step of a booking and of its revocation: brings the periods in line with the booking
-/// as the transaction now has it. Refuses a new booking whose period or nights are taken.
+/// as the transaction now has it. Refuses a new booking whose period or nights are taken,
+/// or that has no night in its period.
 void aggiorna_periodi(Transazione& t, int prenotazione, int anno_gestione);
 
 } // namespace torvela

@@ -19,6 +19,8 @@ void controlla_importi(const Prenotazione& prenotazione)
     };
     if (!valido(prenotazione.affitto) || !valido(prenotazione.acconto))
         throw Refusal{"L'AFFITTO E L'ACCONTO DEVONO ESSERE IMPORTI, COME 1.250,00: CORREGGILI"};
+    if (Importo::da(prenotazione.acconto) > Importo::da(prenotazione.affitto))
+        throw Refusal{"L'ACCONTO NON PUO' SUPERARE L'AFFITTO: CORREGGI GLI IMPORTI"};
     for (const QString& voce :
          {prenotazione.diritti, prenotazione.pulizia, prenotazione.cauzione}) {
         if (voce != non_dovuto && !valido(voce))

@@ -9,7 +9,6 @@ namespace {
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using testing::Not;
 
 const Message nessun_cliente{"NON E' STATO INSERITO NESSUN CLIENTE !! ", "SALVA PRENOTAZIONE"};
 const Message nuovo_cliente{"TRATTASI DI NUOVO CLIENTE ? - VUOI REGISTRARLO ?", "REGISTRO CLIENTI"};
@@ -148,13 +147,14 @@ TEST_F(PaginaPrenotazioneTest, ASavedPageIsHeldUntilPrintedThenTakesTheNextBooki
     const auto salvati = fotografia();
     clerk.type("Text20", "x");
     EXPECT_THAT(clerk.said(), ElementsAre(HasText("E' GIA' SALVATA")));
-    clerk.enter("Text15", "7770");
+    EXPECT_EQ(clerk.text("Text20"), "");
+    for (const QString controllo : {"Text13", "SU", "List1", "Text6", "Text15", "Text17", "Text31"})
+        EXPECT_FALSE(clerk.enabled(controllo)) << controllo.toStdString();
     clerk.click("SALVA");
     EXPECT_EQ(fotografia(), salvati);
     clerk.click("STAMPA");
     ASSERT_EQ(stampante.fogli.size(), 1U);
-    EXPECT_THAT(ultimo_foglio(),
-                AllOf(HasText("VERDI ANNA"), HasText("200,00"), Not(HasText("777"))));
+    EXPECT_THAT(ultimo_foglio(), AllOf(HasText("VERDI ANNA"), HasText("200,00")));
 
     clerk.click("ANNULLA");
     EXPECT_EQ(testi({"Text7", "Text8", "Text13", "Text25", "Text5", "Text15", "Text29", "Text20"})
@@ -228,7 +228,8 @@ TEST_F(PaginaPrenotazioneTest, ChangingTheApartmentKeepsTheClientAndDropsThePeri
     scegli_cliente();
     clerk.click("CONFERMA");
     clerk.click("cambia");
-    EXPECT_TRUE(clerk.locked("Text8") && clerk.locked("Text20"));
+    EXPECT_TRUE(clerk.locked("Text8"));
+    EXPECT_FALSE(clerk.visible("CONFERMA") || clerk.locked("Text20"));
     EXPECT_THAT(clerk.lines("List1"), IsEmpty());
     clerk.click("Text8");
     clerk.click("Text20");
@@ -239,6 +240,7 @@ TEST_F(PaginaPrenotazioneTest, ChangingTheApartmentKeepsTheClientAndDropsThePeri
         clerk.messages(),
         ElementsAre(Message{"NON E' STATO TROVATO NESSUN PERIODO LIBERO !! ", "LISTA PERIODI"}));
     clerk.pick("Combo1", "0003");
+    clerk.click("CONFERMA");
     clerk.pick("List1", "01/06/2026 - 30/06/2026");
     clerk.click("SALVA");
     EXPECT_THAT(righe("prenotazioni2026.dat"), ElementsAre(HasText("0003*0002*01/06/2026*")));
@@ -256,7 +258,7 @@ TEST_F(PaginaPrenotazioneTest, ClientsAreBrowsedByTheBeginningOfTheName)
     EXPECT_EQ(mostrato(), "0012|ROSSI|r@example.org");
     clerk.click("SU");
     EXPECT_EQ(mostrato(), "|ROS|");
-    EXPECT_FALSE(clerk.visible("SU") || clerk.visible("CONFERMA"));
+    EXPECT_TRUE(!clerk.visible("SU") && clerk.visible("CONFERMA"));
     clerk.click("GIU");
     clerk.click("GIU");
     EXPECT_EQ(mostrato(), "0001|ROSSI MARIO|m@example.org");
@@ -264,7 +266,39 @@ TEST_F(PaginaPrenotazioneTest, ClientsAreBrowsedByTheBeginningOfTheName)
     EXPECT_EQ(mostrato(), "0001|ROSSI MARIO|m@example.org");
     clerk.click("GIU");
     EXPECT_EQ(mostrato(), "||");
-    EXPECT_FALSE(clerk.visible("SU") || clerk.visible("GIU"));
+    EXPECT_FALSE(clerk.visible("SU") || clerk.visible("GIU") || clerk.visible("CONFERMA"));
+
+    // A name that finds nobody keeps what was typed, and nothing of the client found before.
+    clerk.enter("Text8", "rossi");
+    clerk.type("Text13", "333");
+    clerk.enter("Text8", "rossi luca");
+    EXPECT_EQ(mostrato(), "0013|ROSSI LUCA|");
+    EXPECT_THAT(testi({"Text9", "Text10", "Text12", "Text13"}), ElementsAre("", "", "", "333"));
+    EXPECT_FALSE(clerk.visible("SU"));
+}
+
+TEST_F(PaginaPrenotazioneTest, AnotherTaxCodeReplacesAClientsOnlyWhenTheClerkSaysSo)
+{
+    const QStringList prima = righe("clienti.dat");
+    const auto conferma = [this](std::initializer_list<Answer> risposte) {
+        clerk.enter("Text9", "VRDNNA85M41H501D");
+        clerk.type("Text13", "333");
+        clerk.will_answer(risposte);
+        clerk.click("CONFERMA");
+        return clerk.said();
+    };
+    scegli_cliente("rossi mari");
+    EXPECT_THAT(conferma({Answer::cancel}), ElementsAre(HasText("CLIENTE ROSSI MARIO NON")));
+    EXPECT_EQ(righe("clienti.dat"), prima);
+    EXPECT_THAT(conferma({Answer::yes, Answer::yes}),
+                ElementsAre(HasText("ROSSI MARI E' UN NUOVO"), nuovo_cliente.text));
+    EXPECT_EQ(righe("clienti.dat"),
+              prima + QStringList{"0013*ROSSI MARI****333**VRDNNA85M41H501D*"});
+
+    clerk.enter("Text8", "verdi");
+    EXPECT_THAT(conferma({Answer::no}), ElementsAre(HasText("DATI DI VERDI ANNA")));
+    EXPECT_EQ(righe("clienti.dat")[1],
+              "0002*VERDI ANNA*VIA PO 1*48015*CERVIA*333*RA*VRDNNA85M41H501D*");
 }
 
 TEST_F(PaginaPrenotazioneTest, ConfirmingStoresOnlyWhatChangedOrWasAgreedTo)
@@ -312,9 +346,13 @@ TEST_F(PaginaPrenotazioneTest, ABookingIsStoredOnlyForTheRegisteredClientShown)
     EXPECT_THAT(clerk.said(),
                 ElementsAre("L'INSERIMENTO DEL CLIENTE E' OBLIGATORIO !! ", nessun_cliente.text));
 
-    clerk.type("Text8", "rossi m");
+    clerk.enter("Text8", "rossi m");
+    clerk.type("Text13", "02 9");
     clerk.click("SALVA");
-    EXPECT_EQ(clerk.text("Text8"), "ROSSI MARIO");
+    EXPECT_THAT(clerk.said(), ElementsAre(HasText("PREMI CONFERMA")));
+    clerk.click("CONFERMA");
+    clerk.click("SALVA");
+    EXPECT_THAT(righe("clienti.dat")[0], HasText("*02 9*"));
     EXPECT_THAT(righe("prenotazioni2026.dat"), ElementsAre(HasText("0012*0001*")));
 }
 
@@ -384,6 +422,8 @@ TEST_F(PaginaPrenotazioneTest, TheAmountsFollowTheRentAndTheClicks)
         EXPECT_EQ(clic("Text34", "Label34"), atteso);
     for (const QString atteso : {"2( 30,00 € )", "3( 45,00 € )", " ", "1( 15,00 € )"})
         EXPECT_EQ(clic("Text31", "Label30"), atteso);
+    clerk.keys("3");
+    EXPECT_EQ(clerk.text("Label30"), "( 45,00 € )");
 }
 
 TEST_F(PaginaPrenotazioneTest, DatesChangedByHandStayWithinTheFreePeriods)
@@ -413,18 +453,31 @@ TEST_F(PaginaPrenotazioneTest, DatesChangedByHandStayWithinTheFreePeriods)
     const auto prima = fotografia();
     clerk.click("SALVA");
     cambia_data("Text5", "DTPicker2", giorno(1, 7));
+    clerk.will_answer({Answer::yes});
     clerk.click("SALVA");
-    EXPECT_THAT(clerk.said(), ElementsAre(HasText("FINISCE PRIMA"), HasText("GIA' AFFITTATE")));
+    EXPECT_THAT(clerk.said(), ElementsAre(HasText("FINISCE PRIMA"), HasText("PROPRIETARIO"),
+                                          HasText("GIA' AFFITTATE")));
     EXPECT_EQ(fotografia(), prima);
 }
 
-TEST_F(PaginaPrenotazioneTest, ThePeriodHighlightedIsBookedWithTheDateTyped)
+TEST_F(PaginaPrenotazioneTest, TheDateTypedIsBookedOverTheOwnersDaysOnlyAfterAQuestion)
 {
     scegli_periodo();
     clerk.press(Qt::Key_Down);
     clerk.double_click("Text6");
     clerk.keys("10/08/2026");
+    const auto prima = fotografia();
+    const auto domanda = HasText("PROPRIETARIO:\nDAL 25/07/2026 AL 01/08/2026\n");
+    clerk.will_answer({Answer::no, Answer::yes, Answer::no, Answer::yes, Answer::no});
+    for (const QString pulsante : {"SALVA", "ANNULLA", "ESCI"})
+        clerk.click(pulsante);
+    EXPECT_THAT(clerk.said(),
+                ElementsAre(domanda, non_registrata.text, domanda, non_registrata.text, domanda));
+    EXPECT_EQ(fotografia(), prima);
+
+    clerk.will_answer({Answer::yes});
     clerk.click("SALVA");
+    EXPECT_THAT(clerk.said(), ElementsAre(domanda));
     EXPECT_THAT(righe("prenotazioni2026.dat"),
                 ElementsAre(HasText("*15/07/2026*10/08/2026*2.000,00*")));
 }
@@ -457,11 +510,14 @@ TEST_F(PaginaPrenotazioneTest, ThePickerHandsBackThePeriodThatItShows)
             "0012*0002*01/08/2026*08/08/2026*1.500,50*495,17*0,00*0,00*0,00*0.00.00***4****"));
 }
 
-TEST_F(PaginaPrenotazioneTest, ClearingThePageClosesItsPicker)
+TEST_F(PaginaPrenotazioneTest, AnOpenPickerBarsSavingAndIsClosedWithThePage)
 {
     scegli_periodo();
     clerk.double_pick("List1", "01/08/2026");
     clerk.turn_to("prenotazione");
+    clerk.click("SALVA");
+    EXPECT_THAT(clerk.said(), ElementsAre(HasText("ANCORA APERTA")));
+    EXPECT_THAT(righe("prenotazioni2026.dat"), IsEmpty());
     clerk.will_answer({Answer::no});
     clerk.click("ANNULLA");
     EXPECT_THAT(clerk.messages(), ElementsAre(non_registrata));

@@ -94,6 +94,8 @@ TEST_F(DisponibilitaTest, ByStreet)
 {
     apri<visu_disponib>(Ricerca::vie);
     EXPECT_FALSE(clerk.visible("VEDI"));
+    dopo({"Check3", "Check3", "VEDI"});
+    EXPECT_THAT(clerk.said(), ElementsAre(HasText("SCEGLI UNA VIA")));
     clerk.pick("Combo2", "VIA ROMA");
     EXPECT_EQ(dopo({"VEDI"}), "4 5");
     clerk.look_at("visu_disponib-vie");
@@ -101,10 +103,11 @@ TEST_F(DisponibilitaTest, ByStreet)
     EXPECT_EQ(dopo({"Option2", "VEDI"}), "4");
 
     EXPECT_EQ(dopo({"CAMBIAVIA"}), "");
+    clerk.pick("Combo2", "VIA ROMA");
+    EXPECT_EQ(dopo({"VEDI"}), "4"); // The kind outlasts a change of street.
+    dopo({"CAMBIAVIA", "Option3"});
     clerk.pick("Combo2", "LUNGOMARE");
-    EXPECT_EQ(dopo({"VEDI"}), ""); // No kind is selected any more.
-    EXPECT_THAT(clerk.messages(), ElementsAre(nessuna));
-    EXPECT_EQ(dopo({"Option3", "VEDI"}), "1 3");
+    EXPECT_EQ(dopo({"VEDI"}), "1 3");
 }
 
 TEST_F(DisponibilitaTest, ByMonthAndStillSoAfterAPrint)

@@ -90,6 +90,9 @@ TEST_F(PrenotazioniTest, ARefusedBookingWritesNothing)
     EXPECT_THAT(rifiuto([&](auto& p) { p.al = giorno(30, 6); }), HasText("FINISCE PRIMA"));
     EXPECT_THAT(rifiuto([](auto& p) { p.periodo = "2"; }), HasText("NON E' LIBERO"));
     EXPECT_THAT(rifiuto([](auto& p) { p.affitto = "molto"; }), HasText("IMPORTI"));
+    EXPECT_THAT(rifiuto([](auto& p) { p.acconto = "1.500,01"; }), HasText("SUPERARE"));
+    EXPECT_THAT(rifiuto([&](auto& p) { p.dal = giorno(15, 7), p.al = giorno(16, 7); }),
+                HasText("FUORI DAL PERIODO"));
     scrivi("saldi2026.dat", QStringList(1000, righe("saldi2026.dat")[0]));
     EXPECT_THAT(rifiuto([](auto&) {}), HasText("PIENO"));
 }

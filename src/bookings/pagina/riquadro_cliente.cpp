@@ -1,5 +1,6 @@
 #include "bookings/pagina/riquadro_cliente.h"
 
+#include "common/refusal.h"
 #include "panels/codice_fiscale.h"
 
 #include <QScopedValueRollback>
@@ -8,11 +9,17 @@
 #include <array>
 
 namespace torvela::pagina {
+namespace {
+
+constexpr auto titolo = "ANAGRAFE CLIENTE";
+constexpr auto titolo_registro = "REGISTRO CLIENTI";
+
+} // namespace
 
 RiquadroCliente::RiquadroCliente(Window& pagina, const Archivio& archivio, Handler alla_conferma)
     : pagina_(pagina), archivio_(archivio)
 {
-    nome_.on_leave([this] { lasciato_nome(); });
+    nome_.on_change([this] { offri_conferma(); }).on_leave([this] { lasciato_nome(); });
     successivo_.on_click([this] { sfoglia(Verso::avanti); });
     precedente_.on_click([this] { sfoglia(Verso::indietro); });
     verifica_codice_fiscale(codice_fiscale_);
@@ -37,7 +44,7 @@ TextBox& RiquadroCliente::casella(const QString& nome, QString Cliente::*campo)
     return campi_.lega(pagina_.text_box(nome), campo);
 }
 
-Item RiquadroCliente::riquadro()
+Frame& RiquadroCliente::riquadro()
 {
     provincia_.setAccessibleName("PROVINCIA");
     citta_.setAccessibleName("CITTA'");
@@ -58,27 +65,33 @@ void RiquadroCliente::blocca(bool bloccato)
     for (TextBox* casella :
          {&nome_, &codice_fiscale_, &via_, &cap_, &citta_, &telefono_, &provincia_})
         casella->locked(bloccato);
-    if (bloccato)
-        conferma_.hide();
+    offri_conferma();
 }
 
 void RiquadroCliente::pulisci()
 {
-    mostra_senza_avvisi({});
+    mostra_nuovo({});
     prefisso_cercato_.clear();
-    riga_ = riga_nuova;
-    precedente_.hide();
-    successivo_.hide();
 }
 
 QString RiquadroCliente::codice_registrato() const
 {
-    return mostra_il_registrato(carica_clienti(archivio_)) ? codice_.text() : QString{};
+    const Clienti clienti = carica_clienti(archivio_);
+    if (!mostra_il_registrato(clienti))
+        return {};
+    if (campi_.leggi() != clienti[riga_])
+        throw Refusal{"I DATI DEL CLIENTE SONO STATI CAMBIATI: PREMI CONFERMA, POI SALVA", titolo};
+    return codice_.text();
+}
+
+void RiquadroCliente::offri_conferma()
+{
+    conferma_.setVisible(!bloccato() && !nome_.text().trimmed().isEmpty());
 }
 
 void RiquadroCliente::avvisa(const QString& testo)
 {
-    pagina_.tell(testo, "ANAGRAFE CLIENTE");
+    pagina_.tell(testo, titolo);
 }
 
 void RiquadroCliente::mostra(const Cliente& cliente)
@@ -91,6 +104,23 @@ void RiquadroCliente::mostra_senza_avvisi(const Cliente& cliente)
 {
     const QScopedValueRollback muto{senza_avvisi_, true};
     mostra(cliente);
+}
+
+void RiquadroCliente::mostra_nuovo(const Cliente& cliente)
+{
+    mostra_senza_avvisi(cliente);
+    riga_ = riga_nuova;
+    precedente_.hide();
+    successivo_.hide();
+}
+
+/// A new client of the name searched, with what the clerk has typed and nothing of the one found.
+Cliente RiquadroCliente::nuovo_al_posto_di(const Cliente& trovato) const
+{
+    Cliente nuovo = campi_.leggi_diversi_da(trovato);
+    nuovo.nominativo = prefisso_cercato_;
+    nuovo.codice = prossimo_codice_cliente(archivio_);
+    return nuovo;
 }
 
 bool RiquadroCliente::mostra_il_registrato(const Clienti& clienti) const
@@ -113,22 +143,21 @@ void RiquadroCliente::lasciato_nome()
     }
     const Clienti clienti = carica_clienti(archivio_);
     if (mostra_il_registrato(clienti))
-        conferma_.show(); // Another search would undo the clerk's changes, or find a namesake.
-    else if (riga_ != riga_nuova || nome_.text() != prefisso_cercato_)
+        return; // Another search would undo the clerk's changes, or find a namesake.
+    if (riga_ != riga_nuova || nome_.text() != prefisso_cercato_)
         cerca(clienti);
 }
 
 void RiquadroCliente::cerca(const Clienti& clienti)
 {
     prefisso_cercato_ = nome_.text();
-    riga_ = prossimo_cliente(clienti, prefisso_cercato_, 0, Verso::avanti);
-    if (riga_ == riga_nuova) {
-        codice_.set_text(prossimo_codice_cliente(archivio_));
-    } else {
+    if (const int trovato = prossimo_cliente(clienti, prefisso_cercato_, 0, Verso::avanti)) {
+        riga_ = trovato;
         mostra(clienti[riga_]);
         successivo_.show();
+    } else {
+        mostra_nuovo(nuovo_al_posto_di(clienti[riga_]));
     }
-    conferma_.show();
 }
 
 void RiquadroCliente::sfoglia(Verso verso)
@@ -138,7 +167,6 @@ void RiquadroCliente::sfoglia(Verso verso)
     const Clienti clienti = carica_clienti(archivio_);
     const int partenza = riga_ == riga_nuova ? clienti.righe() + 1 : riga_;
     riga_ = prossimo_cliente(clienti, prefisso_cercato_, partenza, verso);
-    conferma_.setVisible(riga_ != riga_nuova);
 
     if (riga_ != riga_nuova) {
         mostra_senza_avvisi(clienti[riga_]);
@@ -156,22 +184,47 @@ void RiquadroCliente::sfoglia(Verso verso)
 void RiquadroCliente::lasciata_provincia()
 {
     const std::array obbligatori{&nome_, &codice_fiscale_, &telefono_};
-    if (std::ranges::none_of(obbligatori, &TextBox::empty))
-        conferma_.show();
-    else if (!bloccato() && !std::ranges::all_of(obbligatori, &TextBox::empty))
+    if (!bloccato() && std::ranges::any_of(obbligatori, &TextBox::empty) &&
+        !std::ranges::all_of(obbligatori, &TextBox::empty))
         avvisa("DEVONO ESSERE RIEMPITI TUTTI I CAMPI OBLIGATORI");
 }
 
-/// False when the clerk would rather not register a new client.
+/// The beginning of a name also finds strangers, and a new tax code is the sign of one.
+bool RiquadroCliente::forse_un_altro(const Cliente& registrato) const
+{
+    if (codice_fiscale_.text() == registrato.codice_fiscale)
+        return false;
+    return !registrato.codice_fiscale.isEmpty() ||
+           !stesso_nome(registrato.nominativo, prefisso_cercato_);
+}
+
+Answer RiquadroCliente::chiedi_se_un_altro(const Cliente& registrato)
+{
+    return pagina_.ask(QString{"IL CLIENTE %1 NON E' REGISTRATO CON QUESTO CODICE FISCALE.\n"
+                               "SI TRATTA DI UN'ALTRA PERSONA ?\n\n"
+                               "SI': %2 E' UN NUOVO CLIENTE\n"
+                               "NO: SOSTITUISCI I DATI DI %1"}
+                           .arg(registrato.nominativo.trimmed(), prefisso_cercato_.trimmed()),
+                       titolo_registro);
+}
+
+/// False when the clerk would rather not store the client.
 bool RiquadroCliente::registra()
 {
     campi_citta_.esigi_scelta();
+    const Cliente registrato = carica_clienti(archivio_)[riga_];
+    if (riga_ != riga_nuova && forse_un_altro(registrato)) {
+        const Answer un_altro = chiedi_se_un_altro(registrato);
+        if (un_altro == Answer::cancel)
+            return false;
+        if (un_altro == Answer::yes)
+            mostra_nuovo(nuovo_al_posto_di(registrato));
+    }
     if (riga_ == riga_nuova) {
-        if (!pagina_.confirm("TRATTASI DI NUOVO CLIENTE ? - VUOI REGISTRARLO ?",
-                             "REGISTRO CLIENTI"))
+        if (!pagina_.confirm("TRATTASI DI NUOVO CLIENTE ? - VUOI REGISTRARLO ?", titolo_registro))
             return false;
         codice_.set_text(prossimo_codice_cliente(archivio_));
-    } else if (campi_.leggi() == carica_clienti(archivio_)[riga_]) {
+    } else if (campi_.leggi() == registrato) {
         return true;
     }
     riga_ = salva_clienti(archivio_, riga_, campi_.leggi());

@@ -14,27 +14,33 @@ public:
     RiquadroCliente(Window& pagina, const Archivio& archivio, Handler alla_conferma);
     RiquadroCliente(const RiquadroCliente&) = delete;
 
-    Item riquadro();
+    Frame& riquadro();
 
     /// The boxes are locked while there is no apartment, and keep what they hold.
     void blocca(bool bloccato);
     void pulisci();
 
     /// The code under which the register has the name shown; empty when it has no such client.
+    /// Refuses while changes to that client wait to be confirmed.
     QString codice_registrato() const;
 
 private:
     TextBox& casella(const QString& nome, QString Cliente::*campo);
     bool bloccato() const { return nome_.isReadOnly(); }
+    void offri_conferma();
     void avvisa(const QString& testo);
     void mostra(const Cliente& cliente);
     void mostra_senza_avvisi(const Cliente& cliente);
+    void mostra_nuovo(const Cliente& cliente);
+    Cliente nuovo_al_posto_di(const Cliente& trovato) const;
     bool mostra_il_registrato(const Clienti& clienti) const;
 
     void lasciato_nome();
     void cerca(const Clienti& clienti);
     void sfoglia(Verso verso);
     void lasciata_provincia();
+    bool forse_un_altro(const Cliente& registrato) const;
+    Answer chiedi_se_un_altro(const Cliente& registrato);
     bool registra();
 
     Window& pagina_;

@@ -12,22 +12,30 @@ QString testo_addebito(Importo addebito)
     return "( " + addebito.testo() + " € )";
 }
 
+/// The charge follows the number in the box, whether it is clicked or typed.
+void mostra_addebito(TextBox& casella, Label& addebito, Importo prezzo)
+{
+    casella.on_change([&casella, &addebito, prezzo] {
+        const Importo totale = prezzo * numero(casella.text());
+        addebito.set_text(totale.positivo() ? testo_addebito(totale) : QString{});
+    });
+}
+
 } // namespace
 
 RiquadroExtra::RiquadroExtra(Window& pagina, const Agenzia& agenzia,
                              std::function<int()> posti_letto)
     : pagina_(pagina)
 {
-    letti_.on_click([this, &agenzia] {
-        conta(letti_, massimo_letti_aggiunti, costo_letti_, agenzia.costo_letto);
-    });
+    letti_.on_click([this] { conta(letti_, massimo_letti_aggiunti); });
     letti_.on_leave([this] { clic_ = 0; });
-    lenzuola_.on_click([this, &agenzia, posti_letto = std::move(posti_letto)] {
-        conta(lenzuola_, posti_letto(), costo_lenzuola_, agenzia.costo_lenzuola);
-    });
+    lenzuola_.on_click(
+        [this, posti_letto = std::move(posti_letto)] { conta(lenzuola_, posti_letto()); });
+    mostra_addebito(letti_, costo_letti_, Importo::da(agenzia.costo_letto));
+    mostra_addebito(lenzuola_, costo_lenzuola_, Importo::da(agenzia.costo_lenzuola));
 }
 
-Item RiquadroExtra::riquadro()
+Frame& RiquadroExtra::riquadro()
 {
     // Room for a charge from the start, so that the page does not shift under the mouse.
     costo_letti_.setMinimumWidth(
@@ -47,8 +55,6 @@ void RiquadroExtra::pulisci()
 {
     for (TextBox* casella : {&letti_, &lenzuola_, &consumi_, &energia_})
         casella->clear();
-    costo_letti_.clear();
-    costo_lenzuola_.clear();
     clic_ = 0;
 }
 
@@ -79,13 +85,11 @@ QStringList RiquadroExtra::chiedi_frasi_per_la_nota()
     return frasi;
 }
 
-void RiquadroExtra::conta(TextBox& casella, int massimo, Label& addebito, const QString& prezzo)
+void RiquadroExtra::conta(TextBox& casella, int massimo)
 {
     clic_ = clic_ < massimo ? clic_ + 1 : 0;
     casella.set_text(clic_ > 0 ? QString::number(clic_) : " ");
     casella.selectAll(); // So that typing a number replaces it.
-    const Importo totale = Importo::da(prezzo) * clic_;
-    addebito.set_text(totale.positivo() ? testo_addebito(totale) : QString{});
 }
 
 } // namespace torvela::pagina

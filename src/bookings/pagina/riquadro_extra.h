@@ -12,7 +12,7 @@ public:
     RiquadroExtra(Window& pagina, const Agenzia& agenzia, std::function<int()> posti_letto);
     RiquadroExtra(const RiquadroExtra&) = delete;
 
-    Item riquadro();
+    Frame& riquadro();
 
     void pulisci();
     void compila(Prenotazione& prenotazione) const;
@@ -21,7 +21,7 @@ public:
 
 private:
     /// Each click counts one more; past the most, the box shows a blank and the count starts again.
-    void conta(TextBox& casella, int massimo, Label& addebito, const QString& prezzo);
+    void conta(TextBox& casella, int massimo);
 
     Window& pagina_;
     int clic_ = 0; ///< one count for both boxes

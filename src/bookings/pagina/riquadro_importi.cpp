@@ -30,7 +30,7 @@ TextBox& RiquadroImporti::voce(const QString& nome, std::function<Importo()> con
         .on_leave([&casella] { casella.format_importo(); });
 }
 
-Item RiquadroImporti::riquadro()
+Frame& RiquadroImporti::riquadro()
 {
     cauzione_proposta_.setAccessibleName(cauzione_proposta_.toolTip());
     return pagina_.frame(

@@ -11,7 +11,7 @@ public:
     RiquadroImporti(Window& pagina, const Agenzia& agenzia);
     RiquadroImporti(const RiquadroImporti&) = delete;
 
-    Item riquadro();
+    Frame& riquadro();
 
     void blocca();
     void pulisci();

@@ -16,7 +16,7 @@ RiquadroPeriodo::RiquadroPeriodo(Window& pagina,
     elenco_.on_double_click(std::move(alla_modifica));
 }
 
-Item RiquadroPeriodo::riquadro()
+Frame& RiquadroPeriodo::riquadro()
 {
     return pagina_
         .frame("PERIODO ", grid({{grow(row({invito_, freccia_, stretch()})), {}},

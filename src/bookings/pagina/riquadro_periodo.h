@@ -13,7 +13,7 @@ public:
                     Handler alla_modifica);
     RiquadroPeriodo(const RiquadroPeriodo&) = delete;
 
-    Item riquadro();
+    Frame& riquadro();
 
     /// Forgets the apartment's periods and the choice. A list that is shown stays so.
     void svuota();

@@ -55,7 +55,7 @@ private:
 
     void vedi()
     {
-        CriteriDisponibilita criteri{.tipi = tipologia.tipi()};
+        CriteriDisponibilita criteri{.tipo = tipologia.tipo()};
         if (!tutti.isChecked())
             criteri.giorni = {dal.date(), al.date()};
         if (criteri.giorni == Soggiorno{capodanno, capodanno})
@@ -171,25 +171,21 @@ private:
         scelta.setVisible(!tutte.isChecked());
     }
 
-    void dimentica_tipologia()
-    {
-        tipologia.deseleziona({Tipologia::monolocale, Tipologia::bilocale, Tipologia::trilocale});
-    }
-
     void scelta_via()
     {
         via.set_text(scelta.text());
         via.show();
         scelta.hide();
-        dimentica_tipologia();
         offri(vedi);
     }
 
     void cerca()
     {
+        if (!tutte.isChecked() && via.empty())
+            throw Refusal{"SCEGLI UNA VIA, OPPURE TUTTE LE VIE", titolo_avvisi};
         ambiente.cerca({.via = tutte.isChecked() ? std::nullopt : std::optional{via.text()},
                         .con_giardino = giardino.isChecked(),
-                        .tipi = tipologia.tipi()});
+                        .tipo = tipologia.tipo()});
         offri(cambia);
         cambia.focus();
     }
@@ -199,7 +195,6 @@ private:
         tutte.set_checked(false);
         giardino.set_checked(false);
         dimentica_via();
-        dimentica_tipologia();
         ambiente.svuota();
         scelta.focus();
     }
@@ -227,7 +222,7 @@ public:
         mese.fill(mesi_o_tutti());
         mese.setCurrentIndex(0);
         const auto vedi = [this] {
-            ambiente.cerca({.mese = mese.key(), .tipi = tipologia.tipi()});
+            ambiente.cerca({.mese = mese.key(), .tipo = tipologia.tipo()});
         };
         return cornice(finestra, "RICERCA PER MESE", figura(finestra, "calend", "calendar"),
                        form({{"MESE", row({mese, stretch()})},

@@ -2,10 +2,11 @@
 
 namespace torvela::ricerca {
 
-Tipologia::Tipologia(Window& finestra, const Opzioni& opzioni) : gruppo_(finestra.option_group())
+Tipologia::Tipologia(Window& finestra, const Opzioni& opzioni)
 {
+    OptionGroup& gruppo = finestra.option_group();
     for (const auto& [nome, scritta] : opzioni)
-        opzioni_.push_back(&finestra.option(nome, scritta, gruppo_));
+        opzioni_.push_back(&finestra.option(nome, scritta, gruppo));
     opzioni_[tutte]->select();
 }
 
@@ -27,23 +28,15 @@ void Tipologia::on_click(const Handler& handler)
         opzione->on_click(handler);
 }
 
-void Tipologia::deseleziona(std::initializer_list<Voce> voci)
-{
-    if (std::ranges::any_of(voci, [this](Voce voce) { return opzioni_[voce]->isChecked(); }))
-        gruppo_.clear();
-}
-
-std::optional<QStringList> Tipologia::tipi() const
+std::optional<QString> Tipologia::tipo() const
 {
     static constexpr std::pair<Voce, const char*> sigle[] = {
         {monolocale, "MON"}, {bilocale, "BIL"}, {trilocale, "TRI"}, {quadrilocale, "QUA"}};
-    if (opzioni_[tutte]->isChecked())
-        return {};
     for (const auto& [voce, sigla] : sigle) {
         if (opzioni_[voce]->isChecked())
-            return QStringList{sigla};
+            return sigla;
     }
-    return QStringList{};
+    return {};
 }
 
 } // namespace torvela::ricerca

@@ -18,14 +18,11 @@ public:
     /// For the layout; call once.
     Item riga(const QString& nome = {}) const;
     void on_click(const Handler& handler);
-    /// Leaves no option selected, if one of these is.
-    void deseleziona(std::initializer_list<Voce> voci);
 
-    /// The kinds that will do: unset for any, and none while no option is selected.
-    std::optional<QStringList> tipi() const;
+    /// Unset for any.
+    std::optional<QString> tipo() const;
 
 private:
-    OptionGroup& gruppo_;
     std::vector<Option*> opzioni_;
 };
 
