@@ -32,12 +32,17 @@ std::vector<Occupazione> occupazioni(const Prenotazioni& prenotazioni, QStringVi
     return attive;
 }
 
-void controlla_giorni(const Soggiorno& giorni)
+/// The owner may keep a single day; what is offered or let needs a night.
+void controlla_giorni(const Soggiorno& giorni, bool da_affittare)
 {
     esigi_data(giorni.dal);
     esigi_data(giorni.al);
     if (giorni.al < giorni.dal)
         throw Refusal{"IL PERIODO FINISCE PRIMA DI COMINCIARE: CORREGGI LE DATE"};
+    if (da_affittare && giorni.al == giorni.dal)
+        throw Refusal{"IL PERIODO NON COMPRENDE NESSUNA NOTTE: CORREGGI LE DATE"};
+    if (giorni.al > giorni.dal.addYears(1))
+        throw Refusal{"IL PERIODO DURA PIU' DI UN ANNO: CORREGGI LE DATE"};
 }
 
 /// Takes a period out of the table and renumbers the bookings' periods to match.
@@ -118,7 +123,7 @@ Calendario calendario_di(const Periodi& periodi, QStringView appartamento)
 
 int salva_periodo(const Archivio& archivio, int numero, Periodo periodo)
 {
-    controlla_giorni(periodo.giorni());
+    controlla_giorni(periodo.giorni(), !periodo.prezzo.isEmpty());
     if (periodo.appartamento.trimmed().isEmpty() || periodo.appartamento == cancellato)
         throw Refusal{"IL PERIODO NON E' STATO REGISTRATO: SCEGLI PRIMA L'APPARTAMENTO"};
     periodo.appartamento = con_zeri(periodo.appartamento);
@@ -183,7 +188,7 @@ void aggiorna_periodi(Transazione& t, int prenotazione, int anno_gestione)
     Calendario calendario = calendario_di(periodi, appartamento);
 
     if (attiva(prenotazioni[prenotazione])) {
-        controlla_giorni(questa.giorni);
+        controlla_giorni(questa.giorni, true);
         if (notti_affittate(questa.giorni, attive))
             throw Refusal{"ALCUNE NOTTI DEL PERIODO SONO GIA' AFFITTATE: CORREGGI LE DATE"};
         if (!calendario.contains(questa.periodo) || !calendario[questa.periodo].libero())

@@ -288,7 +288,8 @@ TEST_F(CalendarioTest, ARowKeepsItsOwnPeriodWhateverElseTheFileHolds)
     registra_appartamento();
     QStringList attese{"0012*01/01/2026*02/01/2026*0,00*LIB"};
     for (int n = 2; n <= 18; ++n)
-        attese << QString{"0012*%1/02/2026*%1/02/2026*10,00*LIB"}.arg(con_zeri(n, 2));
+        attese << QString{"0012*%1/02/2026*%2/02/2026*10,00*LIB"}.arg(con_zeri(n, 2),
+                                                                      con_zeri(n + 1, 2));
     scrivi(file_periodi, QStringList{"CANC*01/01/2026*02/01/2026*1,00*LIB"} + attese);
     apri_scheda_di("ROSSI");
     EXPECT_FALSE(clerk.checked(spunta(1)));

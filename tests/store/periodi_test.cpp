@@ -123,7 +123,8 @@ TEST_F(PeriodiTest, ABookingKeepsNamingItsPeriodWhenEarlierOnesGo)
 
     EXPECT_EQ(carica_prenotazioni(archivio)[1].periodo, "1");
     EXPECT_THROW(cancella_periodo(archivio, 1), Refusal);
-    EXPECT_THROW(campione.periodo("0001", giorno(2, 8), giorno(1, 8), "1,00"), Refusal);
+    for (const QDate al : {giorno(1, 8), giorno(2, 8), QDate{2027, 8, 3}})
+        EXPECT_THROW(campione.periodo("0001", giorno(2, 8), al, "1,00"), Refusal);
     campione.periodo("1", giorno(16, 7), giorno(31, 7), "500,00");
     EXPECT_THAT(righe("periodi2026.ind"), ElementsAre("0001*01/07/2026*20/07/2026*900,00*AFF",
                                                       "0001*16/07/2026*31/07/2026*500,00*OCC"));

@@ -88,6 +88,8 @@ TEST_F(PrenotazioniTest, ARefusedBookingWritesNothing)
     };
     EXPECT_THAT(rifiuto([&](auto& p) { p.al = giorno(17, 7); }), HasText("GIA' AFFITTATE"));
     EXPECT_THAT(rifiuto([&](auto& p) { p.al = giorno(30, 6); }), HasText("FINISCE PRIMA"));
+    EXPECT_THAT(rifiuto([](auto& p) { p.al = p.dal; }), HasText("NESSUNA NOTTE"));
+    EXPECT_THAT(rifiuto([](auto& p) { p.al = p.al.addYears(1); }), HasText("PIU' DI UN ANNO"));
     EXPECT_THAT(rifiuto([](auto& p) { p.periodo = "2"; }), HasText("NON E' LIBERO"));
     EXPECT_THAT(rifiuto([](auto& p) { p.affitto = "molto"; }), HasText("IMPORTI"));
     EXPECT_THAT(rifiuto([](auto& p) { p.acconto = "1.500,01"; }), HasText("SUPERARE"));
