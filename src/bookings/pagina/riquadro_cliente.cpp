@@ -212,7 +212,12 @@ Answer RiquadroCliente::chiedi_se_un_altro(const Cliente& registrato)
 bool RiquadroCliente::registra()
 {
     campi_citta_.esigi_scelta();
-    const Cliente registrato = carica_clienti(archivio_)[riga_];
+    const Clienti clienti = carica_clienti(archivio_);
+    if (riga_ != riga_nuova && !mostra_il_registrato(clienti)) {
+        cerca(clienti); // The search for this name failed, and has left another client in hand.
+        return false;
+    }
+    const Cliente& registrato = clienti[riga_];
     if (riga_ != riga_nuova && forse_un_altro(registrato)) {
         const Answer un_altro = chiedi_se_un_altro(registrato);
         if (un_altro == Answer::cancel)
