@@ -73,6 +73,9 @@ void FocusWatch::focus_moved(QWidget* now)
     const bool kept = window_.focusWidget() == previous;
     const bool to_exit = now == window_.exit_control();
     const bool unseen = news_ && !to_exit && qobject_cast<QAbstractButton*>(now);
+    // Tab selects the text that it finds, and the handler may since have put another there.
+    if (auto* box = dynamic_cast<TextBox*>(now); box && box->hasFocus() && news_ && !by_mouse)
+        box->selectAll();
     if (kept && to_exit)
         window_.run([now] { now->setFocus(); });
     if (by_mouse && (!undisturbed || unseen || kept || !usable(now)))

@@ -280,14 +280,17 @@ TEST_F(PaginaPrenotazioneTest, ClientsAreBrowsedByTheBeginningOfTheName)
 TEST_F(PaginaPrenotazioneTest, AnotherTaxCodeReplacesAClientsOnlyWhenTheClerkSaysSo)
 {
     const QStringList prima = righe("clienti.dat");
-    const auto conferma = [this](std::initializer_list<Answer> risposte) {
-        clerk.enter("Text9", "VRDNNA85M41H501D");
+    const auto digita = [this] {
+        clerk.keys("VRDNNA85M41H501D"); // Over the one that leaving the name has put there.
         clerk.type("Text13", "333");
+    };
+    const auto conferma = [this](std::initializer_list<Answer> risposte) {
         clerk.will_answer(risposte);
         clerk.click("CONFERMA");
         return clerk.said();
     };
     scegli_cliente("rossi mari");
+    digita();
     EXPECT_THAT(conferma({Answer::cancel}), ElementsAre(HasText("CLIENTE ROSSI MARIO NON")));
     EXPECT_EQ(righe("clienti.dat"), prima);
     EXPECT_THAT(conferma({Answer::yes, Answer::yes}),
@@ -296,6 +299,7 @@ TEST_F(PaginaPrenotazioneTest, AnotherTaxCodeReplacesAClientsOnlyWhenTheClerkSay
               prima + QStringList{"0013*ROSSI MARI****333**VRDNNA85M41H501D*"});
 
     clerk.enter("Text8", "verdi");
+    digita();
     EXPECT_THAT(conferma({Answer::no}), ElementsAre(HasText("DATI DI VERDI ANNA")));
     EXPECT_EQ(righe("clienti.dat")[1],
               "0002*VERDI ANNA*VIA PO 1*48015*CERVIA*333*RA*VRDNNA85M41H501D*");
