@@ -74,6 +74,12 @@ int ComboBox::key() const
     return itemData(picked ? currentIndex() : findText(text())).toInt();
 }
 
+void ComboBox::set_key(int key)
+{
+    setCurrentIndex(findData(key));
+    settle_entry();
+}
+
 void ComboBox::picked()
 {
     settle_entry();

@@ -27,6 +27,8 @@ public:
     void set_text(const QString& text);
     /// The key of the item picked, or else of the first whose text is the one shown; otherwise 0.
     int key() const;
+    /// Shows the item with this key, as if picked. Runs no handler.
+    void set_key(int key);
 
     /// Opens on the first item that begins with the typed text.
     void showPopup() override;

@@ -156,7 +156,7 @@ bool DatePicker::eventFilter(QObject* watched, QEvent* event)
     if (watched == lineEdit()) {
         if (event->type() == QEvent::MouseButtonPress && isEnabled() && !run(click_))
             return true;
-        if (event->type() == QEvent::MouseButtonRelease)
+        if (event->type() == QEvent::MouseButtonRelease && isEnabled())
             setSelectedSection(currentSection()); // So that typing replaces it.
     } else if (event->type() == QEvent::Show) {
         calendar_open_ = true;

@@ -17,7 +17,7 @@ constexpr std::array piani{"", "TERRA", "PRIMO", "SECONDO", "TERZO", "OLTRE IL 3
 
 } // namespace
 
-appartament::appartament(const Contesto& contesto, const QString& proprietario)
+appartament::appartament(const Contesto& contesto, const Line& proprietario)
     : Window("appartament", "APPARTAMENTI"), contesto(contesto)
 {
     set_width(12000);
@@ -45,14 +45,17 @@ appartament::appartament(const Contesto& contesto, const QString& proprietario)
     periodicita.on_click([this] { scelta_periodicita(); }).fill(numbered({"ESTIVO", "ANNUALE"}));
 
     cambia();
-    blocca_dati(proprietario.isEmpty());
-    if (!proprietario.isEmpty()) {
-        scelta_proprietario.set_text(proprietario);
-        mostra_proprietario(proprietario);
+    blocca_dati(proprietario.text.isEmpty());
+    if (!proprietario.text.isEmpty()) {
+        if (proprietario.key != 0)
+            scelta_proprietario.set_key(proprietario.key);
+        else
+            scelta_proprietario.set_text(proprietario.text);
+        mostra_proprietario(scelta_proprietario.text());
         nome_proprietario.focus();
         pulsante_cambia.hide();
         pulsante_aggiungi.hide();
-        calendario.vedi_periodi({});
+        vedi_calendario();
     }
 }
 
@@ -118,7 +121,7 @@ void appartament::scegli_proprietario()
         return;
 
     const Immobili immobili{contesto.archivio};
-    const int trovato = riga_del_nominativo(immobili.proprietari, nome);
+    const int trovato = riga_scelta(immobili.proprietari, scelta_proprietario);
     if (trovato == 0) {
         tell(" QUESTO PROPRIETARIO NON E' STATO INSERITO ");
         scelta_proprietario.set_text({});
@@ -142,7 +145,7 @@ void appartament::scegli_proprietario()
     if (immobili.appartamenti[righe_del_proprietario.back()].periodicita.isEmpty())
         tell("DEVI VALORIZZARE LA PERIODICITA'");
     else
-        calendario.vedi_periodi(codice.text());
+        vedi_calendario();
 }
 
 void appartament::cambia()
@@ -198,6 +201,12 @@ void appartament::mostra(const Immobili& immobili, int numero_riga)
     }
 }
 
+/// By the stored code, never by what has been typed into its box.
+void appartament::vedi_calendario()
+{
+    calendario.mostra(carica_appartamenti(contesto.archivio)[riga_mostrata].codice);
+}
+
 void appartament::blocca_dati(bool bloccati)
 {
     via.blocca(bloccati);
@@ -216,7 +225,7 @@ void appartament::scegli_appartamento()
 {
     elenco.hide();
     mostra(Immobili{contesto.archivio}, elenco.key());
-    calendario.vedi_periodi(codice.text());
+    vedi_calendario();
 }
 
 void appartament::aggiungi()
@@ -261,9 +270,6 @@ void appartament::lasciato_codice()
             throw Refusal{"CODICE APPARTAMENTO GIA' INSERITO ", titolo_codice};
         }
     }
-    // The calendar is always that of the code shown.
-    if (calendario.attiva() && !calendario.mostra(codice.text()))
-        calendario.vedi_periodi(codice.text());
 }
 
 void appartament::prossimo_piano()
@@ -276,8 +282,7 @@ void appartament::prossimo_piano()
 
 void appartament::scelta_periodicita()
 {
-    if (!calendario.mostra(codice.text()))
-        calendario.vedi_periodi(codice.text());
+    vedi_calendario();
 
     const auto mancante = [this](const TextBox* una) { return una != &note && una->empty(); };
     if (codice.empty() || via.vuota() || std::ranges::any_of(dati.tutte(), mancante))
@@ -323,6 +328,7 @@ void appartament::salva()
     const Immobili immobili{contesto.archivio};
     elenca(immobili);
     mostra(immobili, scritta);
+    vedi_calendario();
 }
 
 } // namespace torvela

@@ -12,8 +12,9 @@ namespace torvela {
 
 class appartament : public Window {
 public:
-    /// With a name, the card is for that owner alone; it is looked up when its box is left.
-    explicit appartament(const Contesto& contesto, const QString& proprietario = {});
+    /// With a name, and the row that it has if it is stored, the card is for that owner alone; it
+    /// is looked up when its box is left.
+    explicit appartament(const Contesto& contesto, const Line& proprietario = {});
 
 private:
     TextBox& casella(const QString& nome, QString Appartamento::*campo);
@@ -27,6 +28,7 @@ private:
 
     void elenca(const Immobili& immobili);
     void mostra(const Immobili& immobili, int numero_riga);
+    void vedi_calendario();
     void blocca_dati(bool bloccati);
     void riapri_elenco();
     void scegli_appartamento();

@@ -18,18 +18,17 @@ CampoVia::CampoVia(Window& finestra, const Archivio& archivio)
 void CampoVia::mostra(const QString& nome)
 {
     casella_.set_text(nome);
-    casella_.show();
-    scelta_.hide();
+    via_.offri(false);
 }
 
 void CampoVia::proponi_scelta()
 {
+    const bool in_uso = casella_.hasFocus();
     casella_.clear();
     scelta_.set_text({});
-    scelta_.show();
-    if (casella_.hasFocus())
+    via_.offri(true);
+    if (in_uso)
         scelta_.focus();
-    casella_.hide();
 }
 
 void CampoVia::completa()

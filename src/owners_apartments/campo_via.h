@@ -2,7 +2,7 @@
 // apartment, a chooser. A street that neither knows joins the table at once.
 #pragma once
 
-#include "desktop/window.h"
+#include "panels/scelta_a_tendina.h"
 #include "store/archivio.h"
 
 namespace torvela {
@@ -13,7 +13,7 @@ public:
     CampoVia(Window& finestra, const Archivio& archivio);
     CampoVia(const CampoVia&) = delete;
 
-    Item controlli() const { return overlay({scelta_, casella_}); }
+    Item controlli() const { return via_.posto(); }
     QString nome() const { return casella_.text(); }
     bool vuota() const { return casella_.empty(); }
 
@@ -30,6 +30,7 @@ private:
     const Archivio& archivio_;
     TextBox& casella_;
     ComboBox& scelta_;
+    const SceltaATendina via_{scelta_, casella_};
 };
 
 } // namespace torvela

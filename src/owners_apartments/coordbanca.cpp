@@ -37,6 +37,7 @@ COORDBANCA::COORDBANCA(const Contesto& contesto)
               exit_button("uscita").on_click([this] { leave(Afterwards::keep_me); })});
 
     scorrimento.on_change([this] { vedi_coord(); });
+    proprietario.on_edit([this] { mostra_signore(); });
 }
 
 TextBox& COORDBANCA::casella(const QString& nome, QString Banca::*campo)
@@ -47,11 +48,21 @@ TextBox& COORDBANCA::casella(const QString& nome, QString Banca::*campo)
 void COORDBANCA::intesta(const QString& nome, const QString& codice)
 {
     // The code box follows the row browsed, so this also drops an account that was only looked at.
-    if (nome != signore.text() || !stesso_codice(codice, proprietario.text()))
+    if (nome != nome_del_signore || !stesso_codice(codice, proprietario.text()))
         svuota();
-    signore.set_text(nome);
+    nome_del_signore = nome;
     codice_del_signore = codice;
     proprietario.set_text(codice);
+    mostra_signore();
+}
+
+/// No account stands under another owner's name. The one handed over may not be stored yet.
+void COORDBANCA::mostra_signore()
+{
+    const QString codice = proprietario.text();
+    signore.set_text(codice.isEmpty() || stesso_codice(codice, codice_del_signore)
+                         ? nome_del_signore
+                         : carica_proprietari(contesto.archivio).con_codice(codice).nominativo);
 }
 
 void COORDBANCA::activate()
@@ -65,6 +76,7 @@ void COORDBANCA::vedi_coord()
     caselle.mostra(leggi_banca(contesto.archivio, scorrimento.value()));
     prendi_in_mano(scorrimento.value());
     riga.set_text(QString::number(scorrimento.value()));
+    mostra_signore();
 }
 
 void COORDBANCA::prendi_in_mano(int numero)
@@ -107,6 +119,7 @@ void COORDBANCA::registra()
     if (carica_banche(contesto.archivio).righe() < std::max(banche.righe(), scelta)) {
         svuota();
         proprietario.set_text(codice_del_signore);
+        mostra_signore();
         proponi_riga_nuova();
     }
 }

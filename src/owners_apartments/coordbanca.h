@@ -19,6 +19,7 @@ protected:
 
 private:
     TextBox& casella(const QString& nome, QString Banca::*campo);
+    void mostra_signore();
     void vedi_coord();
     void prendi_in_mano(int numero);
     void svuota();
@@ -26,7 +27,8 @@ private:
     void registra();
 
     const Contesto& contesto;
-    QString codice_del_signore; ///< as handed over; the code box follows the row browsed
+    QString nome_del_signore;   ///< as handed over; the boxes follow the row browsed
+    QString codice_del_signore; ///< likewise
     int riga_mostrata = 0;      ///< of the account in the boxes; 0 while that is not stored
     QString accesso_mostrato;   ///< what its box showed for that account's code
     Caselle<Banca> caselle;

@@ -4,6 +4,7 @@
 #include "store/anagrafiche.h"
 #include "store/periodi.h"
 
+#include <QScopeGuard>
 #include <QShortcut>
 
 #include <algorithm>
@@ -35,7 +36,7 @@ GrigliaPeriodi::GrigliaPeriodi(Window& finestra, const Contesto& contesto)
 void GrigliaPeriodi::collega(RigaPeriodo& riga)
 {
     riga.spunta.on_click([this, &riga] { cambiata_spunta(riga); });
-    riga.dal.on_click([&riga] { riga.inizia_modifica(); });
+    riga.dal.on_click([this, &riga] { inizia_modifica(riga); });
     riga.dal.on_change([this, &riga] {
         // Picked from the calendar, the season's opening day moves on its own.
         if (riga.indice > 0 || !riga.dal.from_calendar())
@@ -43,9 +44,10 @@ void GrigliaPeriodi::collega(RigaPeriodo& riga)
     });
     riga.al.on_click([this, &riga] {
         adegua(adegua_dataf, riga);
-        riga.inizia_modifica();
+        inizia_modifica(riga);
     });
     riga.al.on_leave([this, &riga] { lasciato_ultimo_giorno(riga); });
+    riga.prezzo.on_change([&riga] { riga.regola_tabulazione(); });
     riga.prezzo.on_leave([this, &riga] { lasciato_prezzo(riga); });
     riga.prezzo.on_double_click([&riga] { riga.riprendi_prezzo(); });
 
@@ -110,9 +112,14 @@ void GrigliaPeriodi::pulisce_periodi()
     }
 }
 
-bool GrigliaPeriodi::mostra(const QString& appartamento) const
+void GrigliaPeriodi::mostra(const QString& appartamento)
 {
-    return attiva() && stesso_codice(*appartamento_, appartamento);
+    // A row that was begun before its card was stored stays, unless the code brings periods.
+    if (appartamento_ == QString{} &&
+        calendario_di(carica_periodi(archivio_), appartamento).empty())
+        appartamento_ = appartamento;
+    if (!appartamento_ || !stesso_codice(*appartamento_, appartamento))
+        vedi_periodi(appartamento);
 }
 
 void GrigliaPeriodi::cambiata_spunta(RigaPeriodo& riga)
@@ -157,19 +164,55 @@ void GrigliaPeriodi::proponi_cancellazione(RigaPeriodo& riga)
     vedi_periodi(QString{*appartamento_});
 }
 
+/// A period left half changed for another row shows again what the file holds.
+void GrigliaPeriodi::inizia_modifica(RigaPeriodo& riga)
+{
+    for (RigaPeriodo& altra : righe_) {
+        if (&altra != &riga)
+            altra.annulla_modifica();
+    }
+    riga.inizia_modifica();
+}
+
 void GrigliaPeriodi::lasciato_ultimo_giorno(RigaPeriodo& riga)
 {
     if (!riga.prezzo.empty())
         return;
-    riga.inizia_modifica();
+    inizia_modifica(riga);
     adegua(adegua_dataf, riga);
-    if (!controlla_periodi(date(), riga.indice)) {
-        finestra_.tell(" LA DATA SCELTA E' GIA' COMPRESA IN UN PERIODO ");
-        const QDate primo_del_mese{archivio_.anno_gestione(), riga.dal.date().month(), 1};
-        riga.imposta_giorni({primo_del_mese, primo_del_mese});
-        riga.dal.focus();
-    }
     blocca_calendari(riga);
+    controlla_sovrapposizione(riga);
+}
+
+/// A period's own days always pass, whatever has been entered above it since.
+void GrigliaPeriodi::controlla_sovrapposizione(RigaPeriodo& riga)
+{
+    if (riga.ha_i_suoi_giorni() || controlla_periodi(date(), riga.indice))
+        return;
+    const QDate primo_del_mese{archivio_.anno_gestione(), riga.dal.date().month(), 1};
+    riga.imposta_giorni({primo_del_mese, primo_del_mese});
+    riga.rifiuta_giorni();
+    throw Refusal{" LA DATA SCELTA E' GIA' COMPRESA IN UN PERIODO "};
+}
+
+/// When the days are refused, or the clerk thinks better of them, the row waits for others.
+bool GrigliaPeriodi::accetta_giorni(RigaPeriodo& riga, const Periodo& periodo)
+{
+    controlla_sovrapposizione(riga);
+    QScopeGuard rifiuto{[this, &riga] {
+        riga.rifiuta_giorni();
+        adegua(adegua_dataf, riga);
+    }};
+    controlla_giorni(periodo);
+    if (offre_notti_affittate(periodo, carica_prenotazioni(archivio_)) &&
+        !finestra_.confirm(
+            QString{"IL PERIODO DAL %1 AL %2 COMPRENDE NOTTI GIA' AFFITTATE.\nDIVENTERA' OCC: "
+                    "FINCHE' SONO AFFITTATE NON SI POTRA' CORREGGERE NE' CANCELLARE.\nVUOI "
+                    "REGISTRARLO LO STESSO ?"}
+                .arg(data_breve(periodo.dal), data_breve(periodo.al))))
+        return false;
+    rifiuto.dismiss();
+    return true;
 }
 
 void GrigliaPeriodi::lasciato_prezzo(RigaPeriodo& riga)
@@ -184,17 +227,17 @@ void GrigliaPeriodi::lasciato_prezzo(RigaPeriodo& riga)
                       "IMPORTO MAGGIORE DI ZERO, CON LA VIRGOLA PRIMA DEI CENTESIMI"};
     }
     riga.prezzo.set_importo(*importo);
-    if (importo->al_centesimo().zero())
-        return;
-    registra_periodi(riga, importo->testo(), stato_periodo::libero);
-    riga.prezzo.tip({});
+    if (!importo->al_centesimo().zero() &&
+        registra_periodi(riga, importo->testo(), stato_periodo::libero))
+        riga.prezzo.tip({});
 }
 
 void GrigliaPeriodi::cambio_stato(RigaPeriodo& riga)
 {
     if (riga.libera()) {
         const QString prezzo = riga.prezzo.text();
-        registra_periodi(riga, {}, stato_periodo::del_proprietario);
+        if (!registra_periodi(riga, {}, stato_periodo::del_proprietario))
+            return;
         if (!prezzo.isEmpty())
             riga.prezzo.tip(prezzo);
         // Closed, and a tick offers the period again.
@@ -205,12 +248,14 @@ void GrigliaPeriodi::cambio_stato(RigaPeriodo& riga)
     }
 }
 
-void GrigliaPeriodi::registra_periodi(RigaPeriodo& riga, const QString& prezzo,
+bool GrigliaPeriodi::registra_periodi(RigaPeriodo& riga, const QString& prezzo,
                                       const QString& stato)
 {
     const auto [dal, al] = riga.giorni();
-    const int numero =
-        salva_periodo(archivio_, numero_periodo(riga), {*appartamento_, dal, al, prezzo, stato});
+    const Periodo periodo{*appartamento_, dal, al, prezzo, stato};
+    if (!accetta_giorni(riga, periodo))
+        return false;
+    const int numero = salva_periodo(archivio_, numero_periodo(riga), periodo);
 
     const Periodi periodi = carica_periodi(archivio_);
     inseriti_.set_text(QString::number(periodi.righe()));
@@ -219,6 +264,7 @@ void GrigliaPeriodi::registra_periodi(RigaPeriodo& riga, const QString& prezzo,
     riga.mostra(periodi[numero]); // Over nights already let, it has been stored as "OCC".
     adegua(adegua_dataf, riga);
     sblocca_calendari();
+    return true;
 }
 
 int GrigliaPeriodi::numero_periodo(const RigaPeriodo& riga) const

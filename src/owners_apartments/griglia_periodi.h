@@ -16,26 +16,28 @@ public:
     /// For the page's layout; call once.
     Item riquadro();
 
-    /// Draws the apartment's first sixteen periods, and lets the clerk work on them.
-    void vedi_periodi(const QString& appartamento);
+    /// Lets the clerk work on the apartment's first sixteen periods; drawn already, they stay as
+    /// they are. A card that is not stored yet has no code.
+    void mostra(const QString& appartamento);
     /// Leaves every row vacant and disabled.
     void pulisce_periodi();
-
-    bool attiva() const { return appartamento_.has_value(); }
-    bool mostra(const QString& appartamento) const;
 
 private:
     void collega(RigaPeriodo& riga);
     Item colonna(int prima, int quante) const;
 
+    void vedi_periodi(const QString& appartamento);
     void cambiata_spunta(RigaPeriodo& riga);
     void apri_periodo(RigaPeriodo& riga);
     void chiudi_periodo(RigaPeriodo& riga);
     void proponi_cancellazione(RigaPeriodo& riga);
+    void inizia_modifica(RigaPeriodo& riga);
     void lasciato_ultimo_giorno(RigaPeriodo& riga);
+    void controlla_sovrapposizione(RigaPeriodo& riga);
+    bool accetta_giorni(RigaPeriodo& riga, const Periodo& periodo);
     void lasciato_prezzo(RigaPeriodo& riga);
     void cambio_stato(RigaPeriodo& riga);
-    void registra_periodi(RigaPeriodo& riga, const QString& prezzo, const QString& stato);
+    bool registra_periodi(RigaPeriodo& riga, const QString& prezzo, const QString& stato);
 
     int numero_periodo(const RigaPeriodo& riga) const;
     DateRighe date() const;

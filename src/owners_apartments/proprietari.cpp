@@ -9,6 +9,8 @@
 #include "panels/intestazione.h"
 #include "store/anagrafiche.h"
 
+#include <algorithm>
+
 namespace torvela {
 namespace {
 
@@ -44,11 +46,10 @@ PROPRIETARI::PROPRIETARI(const Contesto& contesto)
             if (modo == Modo::nuovo)
                 salva();
         });
+        connect(opzione, &Option::pressed, this, [this] { salvato = false; });
     }
 
-    const Proprietari proprietari = carica_proprietari(contesto.archivio);
-    inseriti.set_text(QString::number(proprietari.righe()));
-    scelta.fill(nomi_dei_proprietari(proprietari));
+    elenca();
     prepara_caselle(true);
 }
 
@@ -93,6 +94,13 @@ Items PROPRIETARI::pulsanti()
         stretch(),
         pulsante_salva.on_click([this] { salva(); }),
         exit_button("uscita").on_click([this] { esci(); })};
+}
+
+void PROPRIETARI::elenca()
+{
+    const Proprietari proprietari = carica_proprietari(contesto.archivio);
+    inseriti.set_text(QString::number(proprietari.righe()));
+    scelta.fill(nomi_dei_proprietari(proprietari));
 }
 
 void PROPRIETARI::entra_in(Modo nuovo_modo)
@@ -150,7 +158,7 @@ void PROPRIETARI::dopo_la_scrittura()
 {
     salvato = true;
     svuota();
-    inseriti.set_text(QString::number(carica_proprietari(contesto.archivio).righe()));
+    elenca();
 }
 
 void PROPRIETARI::nuovo()
@@ -184,9 +192,7 @@ void PROPRIETARI::modifica()
 
 void PROPRIETARI::scegli()
 {
-    if (scelta.text().isEmpty())
-        return;
-    const int trovato = riga_del_nominativo(carica_proprietari(contesto.archivio), scelta.text());
+    const int trovato = riga_scelta(carica_proprietari(contesto.archivio), scelta);
     if (trovato == 0)
         return;
     vedi_scheda_proprietario(trovato);
@@ -213,7 +219,9 @@ void PROPRIETARI::controlla_nominativo()
 
 void PROPRIETARI::salva()
 {
-    if (nominativo.empty())
+    // As a save leaves it: one more press has nothing to lose.
+    const auto in_bianco = [this](const TextBox* una) { return una == &codice || una->empty(); };
+    if (std::ranges::all_of(caselle.tutte(), in_bianco))
         return;
     if (modo != Modo::nuovo && riga == 0)
         throw Refusal{"NON E' STATO REGISTRATO NULLA: PREMI NUOVO PROPRIETARIO, OPPURE SCEGLI "
@@ -268,9 +276,9 @@ void PROPRIETARI::apri_banca()
 void PROPRIETARI::apri_appartamenti()
 {
     esigi_nominativo();
-    hand_over(
-        desktop().create<appartament>(contesto, passa_il_nome ? nominativo.text() : QString{}),
-        Afterwards::keep_me);
+    hand_over(desktop().create<appartament>(contesto,
+                                            passa_il_nome ? Line{nominativo.text(), riga} : Line{}),
+              Afterwards::keep_me);
 }
 
 } // namespace torvela

@@ -20,6 +20,7 @@ private:
     Item riquadro_collegamenti();
     Items pulsanti();
 
+    void elenca();
     void entra_in(Modo nuovo_modo);
     void prepara_caselle(bool bloccate, QColor sfondo = {});
     void mostra_scorrimento(bool visibile);

@@ -103,6 +103,26 @@ void RigaPeriodo::riprendi_prezzo()
         prezzo.set_text(importo_precedente_);
 }
 
+void RigaPeriodo::rifiuta_giorni()
+{
+    if (registrato_)
+        imposta_giorni(registrato_->giorni());
+    inizia_modifica();
+    dal.focus();
+}
+
+void RigaPeriodo::annulla_modifica()
+{
+    if (registrato_ && in_modifica())
+        mostra(*registrato_);
+}
+
+void RigaPeriodo::regola_tabulazione()
+{
+    const bool prezzata = !prezzo.empty() || (registrato_ && !registrato_->prezzo.isEmpty());
+    stato.setFocusPolicy(prezzata ? Qt::ClickFocus : Qt::StrongFocus);
+}
+
 void RigaPeriodo::imposta_aperta(bool aperta)
 {
     aperta_ = aperta; // First: a tick that agrees with it is not taken for the clerk's.
@@ -113,6 +133,7 @@ void RigaPeriodo::imposta_aperta(bool aperta)
         data->set_disabled_colour(aperta || registrato_ ? look::ink : look::edge);
     prezzo.setEnabled(aperta);
     stato.setEnabled(aperta);
+    regola_tabulazione();
     blocca_prezzo(true);
 }
 

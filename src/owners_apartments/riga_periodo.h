@@ -26,6 +26,7 @@ public:
     bool in_sospeso() const { return aperta_ && !registrato_; }
     bool in_modifica() const { return aperta_ && !prezzo.isReadOnly(); }
     bool libera() const { return stato.text() == stato_periodo::libero; }
+    bool ha_i_suoi_giorni() const { return registrato_ && registrato_->giorni() == giorni(); }
 
     void pulisci(QDate giorno);
     /// Opens the row on a stored period. Only a free one can be edited or unticked.
@@ -39,6 +40,13 @@ public:
 
     void inizia_modifica();
     void riprendi_prezzo();
+    /// The edit starts again from the first day; a stored period gets its own days back.
+    void rifiuta_giorni();
+    /// Only for a stored period under edit, which is shown again as it is stored.
+    void annulla_modifica();
+    /// Keeps Tab off the state of a priced row, where the blank meant for the next tick would wipe
+    /// the price.
+    void regola_tabulazione();
 
     const int indice;
     CheckBox& spunta;

@@ -1,7 +1,7 @@
 // The pick lists of people, streets, bookings and months that several windows offer.
 #pragma once
 
-#include "desktop/line.h"
+#include "desktop/combo_box.h"
 #include "store/tables.h"
 
 namespace torvela {
@@ -23,6 +23,13 @@ int riga_del_nominativo(const Tabella<Persona>& registro, const QString& nome)
     if (nome.trimmed().isEmpty())
         return 0;
     return registro.trova([&](const Persona& una) { return stesso_nome(una.nominativo, nome); });
+}
+
+/// The row of the very person picked, or else of the first with the name typed.
+template <class Persona>
+int riga_scelta(const Tabella<Persona>& registro, const ComboBox& nomi)
+{
+    return nomi.key() != 0 ? nomi.key() : riga_del_nominativo(registro, nomi.text());
 }
 
 enum class Verso { avanti = 1, indietro = -1 };

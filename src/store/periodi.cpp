@@ -121,22 +121,31 @@ Calendario calendario_di(const Periodi& periodi, QStringView appartamento)
     return calendario;
 }
 
-int salva_periodo(const Archivio& archivio, int numero, Periodo periodo)
+void controlla_giorni(const Periodo& periodo)
 {
     controlla_giorni(periodo.giorni(), !periodo.prezzo.isEmpty());
-    if (periodo.appartamento.trimmed().isEmpty() || periodo.appartamento == cancellato)
-        throw Refusal{"IL PERIODO NON E' STATO REGISTRATO: SCEGLI PRIMA L'APPARTAMENTO"};
-    periodo.appartamento = con_zeri(periodo.appartamento);
+}
 
+bool offre_notti_affittate(const Periodo& periodo, const Prenotazioni& prenotazioni)
+{
+    return periodo.libero() &&
+           notti_affittate(periodo.giorni(), occupazioni(prenotazioni, periodo.appartamento));
+}
+
+int salva_periodo(const Archivio& archivio, int numero, Periodo periodo)
+{
+    controlla_giorni(periodo);
     Transazione t{archivio};
-    if (t.tabella<Appartamento>().riga_del_codice(periodo.appartamento) == 0)
+    if (t.tabella<Appartamento>().riga_del_codice(periodo.appartamento) == 0 ||
+        periodo.appartamento == cancellato)
         throw Refusal{"IL PERIODO NON E' STATO REGISTRATO: REGISTRA PRIMA LA SCHEDA "
                       "DELL'APPARTAMENTO, SCEGLIENDO LA PERIODICITA'"};
+    periodo.appartamento = con_zeri(periodo.appartamento);
+
     Periodi& periodi = t.tabella<Periodo>();
     if (numero != 0 && !stesso_codice(periodi[numero].appartamento, periodo.appartamento))
         throw Refusal{"IL PERIODO E' DI UN ALTRO APPARTAMENTO: RIPETI LA SCELTA"};
-    if (periodo.libero() && notti_affittate(periodo.giorni(), occupazioni(t.tabella<Prenotazione>(),
-                                                                          periodo.appartamento)))
+    if (offre_notti_affittate(periodo, t.tabella<Prenotazione>()))
         periodo.stato = stato_periodo::occupato;
 
     numero = togli_periodi_eliminati(t, periodi.salva(numero, periodo));

@@ -169,7 +169,8 @@ TEST_F(CalendarioTest, AllSixteenRowsAreEnteredFromTheKeyboard)
         digita_e_avanza(n == 1 || n == 14 ? primo.toString("ddMM") : QString{});
         digita_e_avanza(ultimo.toString("ddMM"));
         digita_e_avanza(tenuto ? "" : "700");
-        digita_e_avanza(tenuto ? " " : "");
+        if (tenuto) // After a price, Tab passes over the state.
+            digita_e_avanza(" ");
         attese << "0012*" + data_breve(primo) + u'*' + data_breve(ultimo) +
                       (tenuto ? "**PROP" : "*700,00*LIB");
     }
@@ -261,6 +262,60 @@ TEST_F(CalendarioTest, WhatIsRefusedOrGivenUpLeavesTheFileAlone)
     EXPECT_EQ(fotografia(), prima);
 }
 
+TEST_F(CalendarioTest, AStoredRowGetsItsOwnDaysBackWhenOthersAreRefusedOrLeft)
+{
+    registra_giugno();
+    campione.prenota(campione.cliente("NERI"),
+                     campione.periodo("12", giorno(1, 7), giorno(15, 7), "700,00"), "100,00");
+    apri_scheda_di("ROSSI");
+    const auto prima = fotografia();
+
+    const std::tuple<QString, QString, QString> casi[] = {
+        {dal(2), "1006", "GIA' COMPRESA"}, // straight on to the price, not through the last day
+        {al(2), "1606", "NESSUNA NOTTE"},
+        {al(2), "30062062", "PIU' DI UN ANNO"},
+        {al(2), "0207", "GIA' AFFITTATE"}};
+    clerk.will_answer({Answer::no});
+    for (const auto& [data, tasti, messaggio] : casi) {
+        clerk.click(spunta(4));
+        clerk.click(spunta(4));
+        while (clerk.focused() != data)
+            clerk.press(Qt::Key_Backtab);
+        clerk.keys(tasti);
+        clerk.enter(prezzo(2), "650");
+        EXPECT_THAT(clerk.said(), ElementsAre(HasText(messaggio)));
+        EXPECT_EQ(riga(2), "16/06 30/06  LIB");
+        EXPECT_EQ(fotografia(), prima);
+    }
+
+    digita_e_avanza("1006");
+    clerk.press(Qt::Key_Tab);
+    EXPECT_THAT(clerk.said(), ElementsAre(HasText("GIA' COMPRESA")));
+    clerk.enter(prezzo(2), "650");
+    EXPECT_EQ(righe(file_periodi)[2], "0012*16/06/2026*30/06/2026*650,00*LIB");
+
+    clerk.pick_date(dal(2), giorno(20, 6));
+    clerk.click(dal(1));
+    EXPECT_EQ(riga(2), "16/06 30/06 650,00 LIB");
+}
+
+TEST_F(CalendarioTest, ACodeTypedOnTheCardNeverBringsAnotherApartmentsCalendar)
+{
+    registra_giugno();
+    apri_scheda_di("ROSSI");
+    clerk.enter("Text44", "13");
+    registra_scheda(Answer::no);
+    EXPECT_EQ(riga(1), "01/06 15/06 500,00 LIB");
+
+    clerk.click("AGGIUNGI");
+    clerk.enter("Text44", "14");
+    clerk.pick("Combo3", "VIA PO");
+    clerk.enter("Text44", "13");
+    compila_dati();
+    EXPECT_THAT(registra_scheda(), ElementsAre(HasText("GIA' ASSEGNATO")));
+    EXPECT_FALSE(clerk.checked(spunta(1)));
+}
+
 TEST_F(CalendarioTest, TheOwnersPeriodIsFreedByItsNextPriceAndALetOneStaysShut)
 {
     registra_giugno();
@@ -279,7 +334,9 @@ TEST_F(CalendarioTest, TheOwnersPeriodIsFreedByItsNextPriceAndALetOneStaysShut)
     EXPECT_FALSE(clerk.enabled(spunta(1)) || clerk.enabled(dal(1)));
 
     scegli_date(4, giorno(1, 6), giorno(30, 6));
+    clerk.will_answer({Answer::yes});
     clerk.enter(prezzo(4), "1000");
+    EXPECT_THAT(clerk.said(), ElementsAre(HasText("GIA' AFFITTATE")));
     EXPECT_EQ(riga(4), "01/06 30/06 1.000,00 OCC");
 }
 

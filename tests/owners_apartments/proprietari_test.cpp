@@ -1,3 +1,4 @@
+#include "owners_apartments/appartament.h"
 #include "owners_apartments/proprietari.h"
 #include "store/agenzia.h"
 #include "support/finestre_test.h"
@@ -50,6 +51,10 @@ TEST_F(ProprietariTest, TheRelationshipCompletesANewOwnerAndTheNextCanFollow)
     EXPECT_THAT(clerk.messages(), ElementsAre(Message{"IL NOMINATIVO E' GIA' INSERITO ",
                                                       " INSERIMENTO PROPRIETARI "}));
     EXPECT_EQ(clerk.text("Text2"), "");
+    clerk.type("Text6", "1");
+    clerk.click("SalvaForn");
+    EXPECT_THAT(clerk.said(), ElementsAre(HasText("NON PUO' ESSERE VUOTO")));
+    clerk.type("Text6", "");
     clerk.type("Text2", "neri");
     clerk.click("Option1");
 
@@ -124,6 +129,35 @@ TEST_F(ProprietariTest, OnlyTheOwnerInHandIsDeletedOrStored)
     EXPECT_THAT(righe(file_proprietari), ElementsAre(prima[0], prima[2]));
 }
 
+TEST_F(ProprietariTest, APickTakesTheVeryNamesakePicked)
+{
+    scrivi(file_proprietari, {"NERI******0001***", "ROSSI******0002***", "ROSSI******0003***"});
+    campione.appartamento("0007", "0003", "VIA ROMA");
+    const auto scegli_l_ultimo = [&] {
+        for (const Qt::Key tasto : {Qt::Key_Down, Qt::Key_End, Qt::Key_Return})
+            clerk.press(tasto);
+    };
+    apri<PROPRIETARI>();
+    sfoglia(1);
+    clerk.will_answer({Answer::yes});
+    clerk.click("cancella"); // The rows move up.
+    clerk.said();
+    clerk.click("modifica");
+    scegli_l_ultimo();
+    EXPECT_EQ(clerk.text("Text7"), "0003");
+
+    clerk.click("iconbanc");
+    clerk.click("uscita");
+    clerk.click("insappa");
+    clerk.press(Qt::Key_Tab);
+    EXPECT_EQ(clerk.text("Text1"), "0003");
+    clerk.click("ESCI");
+
+    apri<appartament>();
+    scegli_l_ultimo();
+    EXPECT_EQ(clerk.text("Text1"), "0003");
+}
+
 TEST_F(ProprietariTest, TheBankWindowNeverHandsOneOwnersAccountToAnother)
 {
     campione.agenzia();
@@ -155,7 +189,8 @@ TEST_F(ProprietariTest, TheBankWindowNeverHandsOneOwnersAccountToAnother)
 
     sfoglia(2);
     clerk.look_at("COORDBANCA-visualizza");
-    EXPECT_EQ(clerk.text("Text4") + clerk.text("Text2"), "ab120001");
+    EXPECT_EQ(clerk.text("Text4") + clerk.text("Text2") + clerk.text("Text1"),
+              "ab120001VERDI LUCA");
     clerk.click("uscita");
     clerk.click("iconbanc");
     EXPECT_EQ(clerk.text("Text14") + clerk.text("Text2"), "0002");
