@@ -62,10 +62,9 @@ Item fattura::riquadro_numero()
     numeri.setFixedWidth(numero_fattura.width());
     Button& cerca =
         button("cerca", "search", "CERCA FATTURE").on_click([this] { offri_fatture(); });
-    return frame(
-        "DOCUMENTO",
-        form({{label("Label10", "FATTURA N°").subtitle(), overlay({numero_fattura, numeri}),
-               label("Label11", "DEL").subtitle(), grow(row({data, stretch(), cerca}))}}));
+    return frame("DOCUMENTO",
+                 form({{label("Label10", "FATTURA N°").subtitle(), per_numero.posto(),
+                        label("Label11", "DEL").subtitle(), grow(row({data, stretch(), cerca}))}}));
 }
 
 Item fattura::riquadro_importi()
@@ -88,8 +87,7 @@ void fattura::prepara_nuova()
 
 void fattura::mostra_numero(const QString& testo)
 {
-    numeri.hide();
-    numero_fattura.show();
+    per_numero.offri(false);
     numero_fattura.set_text(testo);
 }
 
@@ -125,9 +123,9 @@ void fattura::offri_fatture()
     for (const Fattura& emessa : carica_fatture(contesto.archivio))
         emesse << emessa.numero;
     numeri.fill(numbered(emesse));
-    numero_fattura.hidden().clear();
+    numero_fattura.clear();
     data.clear();
-    numeri.show();
+    per_numero.offri(true);
     numeri.focus();
 }
 

@@ -5,6 +5,7 @@
 #include "accounts/fatturazione.h"
 #include "desktop/window.h"
 #include "panels/contesto.h"
+#include "panels/scelta_a_tendina.h"
 
 #include <array>
 
@@ -56,6 +57,7 @@ private:
 
     TextBox& numero_fattura = text_box("Text4").bold().chars(7);
     ComboBox& numeri = combo_box("Combo1").list_only().at_least(3).hidden();
+    const SceltaATendina per_numero{numeri, numero_fattura};
     TextBox& data = text_box("Text5").chars(10);
 
     TextBox& nome = text_box("Text8").bold().free_text();
