@@ -4,7 +4,6 @@
 #include "bookings/importi_prenotazione.h"
 #include "panels/elenchi_di_scelta.h"
 #include "panels/intestazione.h"
-#include "platform/code_page.h"
 
 #include <algorithm>
 
@@ -93,15 +92,13 @@ void RESTCAUZ::scegli_per_numero()
 
 void RESTCAUZ::scegli_per_nome()
 {
-    const QString digitato = upper_case(nomi.text()).trimmed();
-    // The line picked tells namesakes apart.
-    const int riga = nomi.key() != 0 ? nomi.key() : riga_del_nominativo(clienti, digitato);
+    const int riga = riga_scelta(clienti, nomi);
     scegli(riga != 0 ? ultima_prenotazione(prenotazioni, clienti[riga].codice) : 0);
     per_numero.offri(scelta == 0 && prenotazioni.righe() > 0);
     if (scelta != 0) {
         numero.set_text(QString::number(scelta));
         numeri.set_text({});
-    } else if (!digitato.isEmpty()) {
+    } else if (!nomi.text().trimmed().isEmpty()) {
         tell("QUESTO CLIENTE NON HA PRENOTAZIONI NELL'ANNO: SCEGLINE UN ALTRO", titolo);
         nomi.set_text({});
     }

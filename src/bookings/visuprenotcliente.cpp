@@ -203,7 +203,6 @@ void VisuPrenotCliente::apri_saldo()
 void VisuPrenotCliente::apri_revoca()
 {
     auto& finestra = desktop().create<REVOCAPREN>(contesto, scelta());
-    operazione = Operazione::revoca;
     elenco.focus();
     open(finestra, Meanwhile::hide_me);
 }

@@ -261,9 +261,7 @@ void appartament::lasciato_codice()
     if (via.vuota()) {
         via.proponi_scelta();
         clic_sul_piano = 0;
-        const Appartamenti appartamenti = carica_appartamenti(contesto.archivio);
-        const int omonimo = appartamenti.trova(
-            [&](const Appartamento& uno) { return numero(uno.codice) == numero(codice.text()); });
+        const int omonimo = carica_appartamenti(contesto.archivio).riga_del_codice(codice.text());
         if (omonimo != 0 && omonimo != numero(riga.text())) {
             codice.clear();
             codice.focus();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "desktop/combo_box.h"
+#include "platform/code_page.h"
 #include "store/tables.h"
 
 namespace torvela {
@@ -25,11 +26,11 @@ int riga_del_nominativo(const Tabella<Persona>& registro, const QString& nome)
     return registro.trova([&](const Persona& una) { return stesso_nome(una.nominativo, nome); });
 }
 
-/// The row of the very person picked, or else of the first with the name typed.
+/// The row of the very person picked, or else of the first with the name typed, in either case.
 template <class Persona>
 int riga_scelta(const Tabella<Persona>& registro, const ComboBox& nomi)
 {
-    return nomi.key() != 0 ? nomi.key() : riga_del_nominativo(registro, nomi.text());
+    return nomi.key() != 0 ? nomi.key() : riga_del_nominativo(registro, upper_case(nomi.text()));
 }
 
 enum class Verso { avanti = 1, indietro = -1 };

@@ -34,7 +34,7 @@ TEST_F(RevocaTest, APartialRefundFreesThePeriodForAnotherBooking)
     EXPECT_EQ(campione.prenota(rossi, 2, "400,00"), 3);
 
     clerk.pick("List1", "01/08/2026 - ");
-    EXPECT_THAT(visibili({"SALDO", "REVOCA", "Text16"}), ElementsAre("REVOCA"));
+    EXPECT_THAT(visibili({"SALDO", "REVOCA", "Text16"}), ElementsAre("SALDO", "REVOCA"));
 }
 
 TEST_F(RevocaTest, ASecurityDepositIsNotGivenBackTwice)
@@ -57,7 +57,7 @@ TEST_F(RevocaTest, TheRefundIsNegativeAndWithinTheDeposit)
 {
     prenota(rossi, luglio);
     const auto prima = fotografia();
-    scegli(Operazione::revoca, luglio);
+    scegli(Operazione::saldo_o_revoca, luglio);
     clerk.click("REVOCA");
     EXPECT_TRUE(clerk.checked("Option1") && clerk.locked("Text7"));
     EXPECT_EQ(clerk.text("Text7"), "0,00");
@@ -82,7 +82,7 @@ TEST_F(RevocaTest, TheRefundIsNegativeAndWithinTheDeposit)
                             HasText("NON E' UN IMPORTO")));
 
     clerk.click("ESCI");
-    EXPECT_TRUE(clerk.visible("REVOCA"));
+    EXPECT_TRUE(clerk.visible("REVOCA") && clerk.visible("SALDO"));
     EXPECT_EQ(fotografia(), prima);
 }
 

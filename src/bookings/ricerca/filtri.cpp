@@ -4,6 +4,7 @@
 #include "bookings/ricerca/tipologia.h"
 #include "common/refusal.h"
 #include "panels/elenchi_di_scelta.h"
+#include "panels/scelta_a_tendina.h"
 
 namespace torvela::ricerca {
 namespace {
@@ -150,7 +151,7 @@ public:
         cambia.on_click([this] { ricomincia(); });
         vedi.setMinimumWidth(cambia.sizeHint().width());
         return cornice(finestra, "PER VIA ", figura(finestra, "strade", "street"),
-                       form({{"VIA", row({grow(overlay({scelta, via})), tutte, giardino})},
+                       form({{"VIA", row({grow(per_via.posto()), tutte, giardino})},
                              {"TIPOLOGIA", tipologia.riga()}}),
                        overlay({vedi, cambia}))
             .named("XVIA");
@@ -166,16 +167,16 @@ private:
 
     void dimentica_via()
     {
-        via.hidden().clear();
+        via.clear();
         scelta.set_text({});
+        per_via.offri(true);
         scelta.setVisible(!tutte.isChecked());
     }
 
     void scelta_via()
     {
         via.set_text(scelta.text());
-        via.show();
-        scelta.hide();
+        per_via.offri(false);
         offri(vedi);
     }
 
@@ -201,6 +202,7 @@ private:
 
     ComboBox& scelta = finestra.combo_box("Combo2");
     TextBox& via = finestra.text_box("Text4").bold().display().hidden();
+    const SceltaATendina per_via{scelta, via};
     CheckBox& tutte = finestra.check_box("Check4", "TUTTE LE VIE");
     CheckBox& giardino = finestra.check_box("Check3", "GIARDINO");
     Tipologia tipologia{finestra,
