@@ -1,6 +1,6 @@
 // Saving a booking, the changes that look at other years, and making the PDFs.
-#include "bookings/prenotazione.h"
-#include "printing/documenti.h"
+#include "bookings/pagina/prenotazione.h"
+#include "printing/documenti/documenti.h"
 #include "store/anagrafiche.h"
 #include "suites.h"
 

@@ -1,7 +1,7 @@
 // An owner's statement: its lines, their filter, and the way to summary, payment and expenses.
 #pragma once
 
-#include "accounts/estratto_conto.h"
+#include "accounts/regole/estratto_conto.h"
 #include "accounts/scelta_proprietario.h"
 #include "panels/contesto.h"
 

@@ -2,7 +2,7 @@
 
 #include "common/refusal.h"
 #include "panels/intestazione.h"
-#include "printing/documenti.h"
+#include "printing/documenti/documenti.h"
 #include "store/conti.h"
 
 namespace torvela {

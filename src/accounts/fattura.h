@@ -2,7 +2,7 @@
 // Its addressee and its tax kind are in fattura_intestatario.cpp.
 #pragma once
 
-#include "accounts/fatturazione.h"
+#include "accounts/regole/fatturazione.h"
 #include "desktop/window.h"
 #include "panels/contesto.h"
 #include "panels/scelta_a_tendina.h"

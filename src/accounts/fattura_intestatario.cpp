@@ -1,6 +1,6 @@
 // The invoice window's addressee: the lookup by name, and the tax kind and amount that it proposes.
-#include "accounts/estratto_conto.h"
 #include "accounts/fattura.h"
+#include "accounts/regole/estratto_conto.h"
 #include "desktop/look.h"
 #include "platform/code_page.h"
 #include "store/controlli.h"

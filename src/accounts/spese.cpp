@@ -1,6 +1,6 @@
 #include "accounts/spese.h"
 
-#include "accounts/estratto_conto.h"
+#include "accounts/regole/estratto_conto.h"
 #include "common/refusal.h"
 #include "desktop/look.h"
 #include "panels/intestazione.h"

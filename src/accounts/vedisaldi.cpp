@@ -1,6 +1,6 @@
 #include "accounts/vedisaldi.h"
 
-#include "accounts/elenco_movimenti.h"
+#include "accounts/regole/elenco_movimenti.h"
 #include "desktop/look.h"
 #include "panels/elenchi_di_scelta.h"
 #include "panels/intestazione.h"

@@ -1,8 +1,8 @@
 // The apartment card: an owner's apartments, and the letting calendar of the one shown.
 #pragma once
 
+#include "owners_apartments/calendario/griglia_periodi.h"
 #include "owners_apartments/campo_via.h"
-#include "owners_apartments/griglia_periodi.h"
 #include "panels/caselle.h"
 #include "panels/scelta_a_tendina.h"
 

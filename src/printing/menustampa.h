@@ -2,7 +2,7 @@
 #pragma once
 
 #include "panels/tasto.h"
-#include "printing/documenti.h"
+#include "printing/documenti/documenti.h"
 #include "printing/ristampa.h"
 
 #include <array>

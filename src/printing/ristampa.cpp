@@ -1,7 +1,7 @@
 #include "printing/ristampa.h"
 
 #include "panels/elenchi_di_scelta.h"
-#include "printing/documenti.h"
+#include "printing/documenti/documenti.h"
 
 namespace torvela {
 

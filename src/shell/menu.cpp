@@ -1,9 +1,9 @@
 #include "shell/menu.h"
 
-#include "bookings/controlloentruscit.h"
+#include "bookings/elenchi/controlloentruscit.h"
 #include "desktop/look.h"
 #include "panels/intestazione.h"
-#include "shell/cerca_cart.h"
+#include "shell/archivi/cerca_cart.h"
 #include "shell/info.h"
 #include "shell/utilita.h"
 

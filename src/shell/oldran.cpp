@@ -3,7 +3,7 @@
 #include "desktop/look.h"
 #include "panels/intestazione.h"
 #include "platform/user.h"
-#include "shell/cerca_cart.h"
+#include "shell/archivi/cerca_cart.h"
 #include "shell/menu.h"
 #include "shell/personalizzaagenzia.h"
 #include "store/agenzia.h"

@@ -1,12 +1,12 @@
 #include "shell/utilita.h"
 
 #include "panels/intestazione.h"
+#include "shell/archivi/cerca_cart.h"
+#include "shell/archivi/dest_arch.h"
+#include "shell/archivi/rec_arch.h"
+#include "shell/archivi/trasferisciper.h"
 #include "shell/campo_anno.h"
-#include "shell/cerca_cart.h"
-#include "shell/dest_arch.h"
 #include "shell/personalizzaagenzia.h"
-#include "shell/rec_arch.h"
-#include "shell/trasferisciper.h"
 
 #include <QGridLayout>
 

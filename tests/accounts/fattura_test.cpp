@@ -1,5 +1,5 @@
 #include "accounts/fattura.h"
-#include "stagione.h"
+#include "accounts/stagione.h"
 #include "store/anagrafiche.h"
 
 namespace torvela {

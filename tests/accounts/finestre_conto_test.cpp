@@ -1,8 +1,8 @@
 #include "accounts/estrattocontopropr.h"
 #include "accounts/saldoproprietario.h"
 #include "accounts/spese.h"
+#include "accounts/stagione.h"
 #include "accounts/vedisaldi.h"
-#include "stagione.h"
 #include "store/anagrafiche.h"
 
 namespace torvela {

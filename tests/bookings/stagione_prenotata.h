@@ -2,7 +2,7 @@
 // street hold a hyphen, and one client.
 #pragma once
 
-#include "bookings/visuprenotcliente.h"
+#include "bookings/pagamenti/visuprenotcliente.h"
 #include "support/finestre_test.h"
 
 namespace torvela {

@@ -1,4 +1,4 @@
-#include "scheda_test.h"
+#include "owners_apartments/scheda_test.h"
 #include "store/anagrafiche.h"
 
 namespace torvela {

@@ -1,5 +1,5 @@
 // An agency's year, from the first start to the next season, through the windows alone.
-#include "programma_test.h"
+#include "program/programma_test.h"
 
 namespace torvela {
 namespace {

@@ -1,7 +1,7 @@
 // The booking page's apartment: the chooser and, once one is chosen, its street, owner and beds.
 #pragma once
 
-#include "bookings/modperiodi.h"
+#include "bookings/pagina/modperiodi.h"
 #include "panels/scelta_a_tendina.h"
 
 namespace torvela::pagina {

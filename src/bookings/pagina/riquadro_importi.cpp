@@ -1,6 +1,6 @@
 #include "bookings/pagina/riquadro_importi.h"
 
-#include "bookings/offerta.h"
+#include "bookings/regole/offerta.h"
 #include "store/prenotazioni.h"
 
 namespace torvela::pagina {

@@ -1,8 +1,8 @@
 // The booking page's period: the apartment's free periods, and the days of the one chosen.
 #pragma once
 
-#include "bookings/campo_data.h"
-#include "bookings/offerta.h"
+#include "bookings/pagina/campo_data.h"
+#include "bookings/regole/offerta.h"
 
 namespace torvela::pagina {
 

@@ -1,6 +1,6 @@
 #include "bookings/ricerca/filtri.h"
 
-#include "bookings/offerta.h"
+#include "bookings/regole/offerta.h"
 #include "bookings/ricerca/tipologia.h"
 #include "common/refusal.h"
 #include "panels/elenchi_di_scelta.h"

@@ -1,7 +1,7 @@
 // The frame of the availability search in which the clerk says what is wanted: one for each kind.
 #pragma once
 
-#include "bookings/disponibilita.h"
+#include "bookings/regole/disponibilita.h"
 #include "common/parole.h"
 #include "desktop/window.h"
 

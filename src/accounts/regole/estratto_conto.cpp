@@ -1,0 +1,70 @@
+#include "accounts/regole/estratto_conto.h"
+
+namespace torvela {
+namespace {
+
+RigaEstratto riga_di(const Voce& voce)
+{
+    QStringList parti{in_colonna(voce.data)};
+    if (voce.di_affitto())
+        parti << voce.descrizione_in_colonna() << con_zeri(voce.appartamento)
+              << in_colonna(voce.prenotazione.dal) << in_colonna(voce.prenotazione.al);
+    else if (voce.causale == Causale::spesa)
+        parti << voce.descrizione.leftJustified(55) << con_zeri(voce.appartamento);
+    else
+        parti << voce.descrizione_in_colonna();
+    return {parti.join(u' ') + (voce.di_affitto() ? " " : "  "), in_colonna(voce.importo)};
+}
+
+void aggiungi(EstrattoConto& conto, const Voce& voce)
+{
+    conto.righe.push_back(riga_di(voce));
+    if (voce.di_affitto())
+        conto.affitti += voce.importo;
+    else if (voce.causale == Causale::spesa)
+        conto.spese += voce.importo;
+    else
+        conto.pagato += voce.importo;
+}
+
+void addebita_provvigione(EstrattoConto& conto, const QString& percentuale)
+{
+    conto.provvigione = conto.affitti.percento(Percentuale::da(percentuale)).al_centesimo();
+    conto.righe.push_back({QString(17, u' ') + "         IMPORTO PER L'AGENZIA PARI AL " +
+                               percentuale + "% SU " + conto.affitti.testo() + " €  ",
+                           in_colonna(*conto.provvigione)});
+}
+
+void chiudi(EstrattoConto& conto)
+{
+    conto.righe.push_back({QString(73, u' ') + "--", QString(10, u'-')});
+    if (conto.residuo().positivo())
+        conto.righe.push_back(
+            {"            T O T A L E   A  S A L D O  D E L  P R O P R I E T A R I O   ",
+             in_colonna(conto.residuo())});
+}
+
+} // namespace
+
+Importo EstrattoConto::residuo() const
+{
+    return (affitti - spese - pagato - provvigione.value_or(Importo{})).al_centesimo();
+}
+
+EstrattoConto calcola_estratto_conto(const Archivio& archivio, const Proprietario& proprietario,
+                                     std::optional<Causale> filtro)
+{
+    EstrattoConto conto;
+    for (const Voce& voce : leggi_voci(archivio)) {
+        const bool sua =
+            voce.proprietario && stesso_nome(*voce.proprietario, proprietario.nominativo);
+        if (sua && (!filtro || voce.causale == filtro))
+            aggiungi(conto, voce);
+    }
+    if (proprietario.rapporto.trimmed() != rapporto::contratto)
+        addebita_provvigione(conto, carica_agenzia(archivio).perc_affitti.trimmed());
+    chiudi(conto);
+    return conto;
+}
+
+} // namespace torvela

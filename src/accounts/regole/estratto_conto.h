@@ -1,0 +1,26 @@
+// An owner's account for the working year: its lines and its totals.
+#pragma once
+
+#include "accounts/regole/voci.h"
+#include "printing/documenti/documenti.h"
+
+namespace torvela {
+
+struct EstrattoConto {
+    std::vector<RigaEstratto> righe;
+    Importo affitti;
+    Importo spese;
+    Importo pagato;
+    /// The agency's share, to the cent so that the lines add up. An owner under contract owes none.
+    std::optional<Importo> provvigione;
+
+    /// What is still due to the owner, to the cent: paying it leaves exactly zero.
+    Importo residuo() const;
+};
+
+/// Owners registered under one name share one account. With a filter, the totals too cover that
+/// kind alone: money is paid and invoiced from the account without one.
+EstrattoConto calcola_estratto_conto(const Archivio& archivio, const Proprietario& proprietario,
+                                     std::optional<Causale> filtro = {});
+
+} // namespace torvela
