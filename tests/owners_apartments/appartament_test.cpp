@@ -74,7 +74,7 @@ TEST_F(AppartamentTest, ANewApartmentNeedsACodeOfItsOwnAndARowThatCanBeWritten)
                                           "CODICE APPARTAMENTO E' OBLIGATORIO ",
                                           "CODICE APPARTAMENTO GIA' INSERITO "));
     EXPECT_EQ(clerk.focused() + clerk.text("Text44"), "Text44");
-    clerk.enter("Text44", "3");
+    clerk.enter("Text44", "2B"); // Another code than 2.
     clerk.pick("Combo3", "VIA ROMA");
     compila_dati();
 
