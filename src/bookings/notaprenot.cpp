@@ -58,10 +58,8 @@ bool NotaPrenot::lascia_nota()
 /// Number 0 shows no booking. A text typed while none was chosen stays, after the booking's note.
 void NotaPrenot::mostra(int numero)
 {
-    QStringList testi{nota_registrata(numero), scelta == 0 ? nota.text() : QString{}};
-    testi.removeAll(QString{});
-    nota.set_text(testi.join(" - "));
-
+    const QString digitato = scelta == 0 ? nota.text() : QString{};
+    nota.set_text(nota_registrata(numero));
     scelta = numero;
     const Prenotazione& prenotazione = prenotazioni[scelta];
     const QString giorni = data_breve(prenotazione.dal) + " - " + data_breve(prenotazione.al);
@@ -69,6 +67,15 @@ void NotaPrenot::mostra(int numero)
     ricevute.set_text(ricevuta.text());
     cliente.set_text(clienti.con_codice(prenotazione.cliente).nominativo);
     periodo.set_text(scelta != 0 ? giorni : QString{});
+
+    if (nota.empty()) {
+        nota.set_text(digitato);
+    } else if (!digitato.isEmpty()) {
+        tell("LA PRENOTAZIONE HA GIA' UNA NOTA: IL TESTO CHE HAI SCRITTO VIENE AGGIUNTO IN FONDO.\n"
+             "CONTROLLALA, POI SALVA",
+             windowTitle());
+        nota.set_text(nota.text() + " - " + digitato);
+    }
 }
 
 QString NotaPrenot::nota_registrata(int numero) const

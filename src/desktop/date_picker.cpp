@@ -1,5 +1,7 @@
 #include "desktop/date_picker.h"
 
+#include "desktop/look.h"
+
 #include <QCalendarWidget>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -45,9 +47,7 @@ void DatePicker::set_date(QDate date)
 void DatePicker::set_disabled_colour(QColor colour)
 {
     // Not on the picker itself, whose calendar draws the other months' days in that colour.
-    QPalette colours = lineEdit()->palette();
-    colours.setColor(QPalette::Disabled, QPalette::Text, colour);
-    lineEdit()->setPalette(colours);
+    look::set_disabled_ink(*lineEdit(), colour);
 }
 
 void DatePicker::left()

@@ -267,6 +267,13 @@ void set_colour(QWidget& widget, QPalette::ColorRole role, QColor colour)
     widget.setPalette(colours);
 }
 
+void set_disabled_ink(QWidget& widget, QColor colour)
+{
+    QPalette colours = widget.palette();
+    colours.setColor(QPalette::Disabled, QPalette::Text, colour);
+    widget.setPalette(colours);
+}
+
 void draw_panel(QPainter& painter, const QRect& rect, QColor fill, QColor border, int radius)
 {
     const auto outline = [&](qreal inset) {

@@ -40,6 +40,8 @@ QIcon icon(const QString& name, QColor colour = accent);
 
 /// Changes a colour of the enabled widget; disabled, it still greys like the others.
 void set_colour(QWidget& widget, QPalette::ColorRole role, QColor colour);
+/// The colour of its text while it is disabled, for what must still be read then.
+void set_disabled_ink(QWidget& widget, QColor colour);
 
 void draw_panel(QPainter& painter, const QRect& rect, QColor fill, QColor border, int radius = 4);
 

@@ -64,6 +64,7 @@ TEST_F(NotaPrenotTest, TypedTextIsNeverLostUnseen)
     apri<NotaPrenot>();
     clerk.type("Text6", "culla");
     clerk.pick("NRICH", "001");
+    EXPECT_THAT(clerk.said(), ElementsAre(HasText("HA GIA' UNA NOTA")));
     EXPECT_EQ(clerk.text("Text6"), "ARRIVA TARDI - culla");
 
     clerk.will_answer({Answer::cancel, Answer::yes, Answer::no});

@@ -1,6 +1,7 @@
 #include "bookings/pagina/prenotazione.h"
 
 #include "common/refusal.h"
+#include "desktop/look.h"
 #include "panels/intestazione.h"
 #include "printing/documenti/documenti.h"
 
@@ -36,6 +37,8 @@ prenotazione::prenotazione(const Contesto& contesto)
               button("ANNULLA", "cancel", "ANNULLA").on_click([this] { annulla(); }),
               exit_button("ESCI").on_click([this] { esci(); })});
 
+    for (QLineEdit* casella : findChildren<QLineEdit*>())
+        look::set_disabled_ink(*casella, look::ink); // A saved page is still read to the client.
     nota.setAccessibleName("NOTE");
     nota.on_change([this] { cambiata_nota(); });
     pulisci_pagina();

@@ -64,9 +64,9 @@ Item GrigliaPeriodi::riquadro()
     return finestra_
         .frame("PERIODI E PREZZI - ANNO " + QString::number(archivio_.anno_gestione()),
                column({row({colonna(0, meta), stretch(), colonna(meta, meta)}),
-                       row({"Spunta una riga, scegli le date e scrivi il prezzo. Doppio clic o "
+                       row({"Spunta una riga, scegli le date e scrivi il prezzo.\nDoppio clic o "
                             "spazio su SITUAZ: periodo tenuto dal proprietario.",
-                            stretch(), "PERIODI INSERITI", inseriti_})}))
+                            stretch(), "APPARTAMENTO", codice_, "PERIODI INSERITI", inseriti_})}))
         .named("PERIODI_PREZZI");
 }
 
@@ -87,7 +87,7 @@ void GrigliaPeriodi::vedi_periodi(const QString& appartamento)
     const Calendario calendario = calendario_di(periodi, appartamento);
     inseriti_.set_text(QString::number(periodi.righe()));
     pulisce_periodi();
-    appartamento_ = appartamento;
+    intesta(appartamento);
 
     auto periodo = calendario.begin();
     for (RigaPeriodo& riga : righe_) {
@@ -103,9 +103,16 @@ void GrigliaPeriodi::vedi_periodi(const QString& appartamento)
     }
 }
 
+void GrigliaPeriodi::intesta(const QString& appartamento)
+{
+    appartamento_ = appartamento;
+    codice_.set_text(appartamento);
+}
+
 void GrigliaPeriodi::pulisce_periodi()
 {
     appartamento_.reset();
+    codice_.clear();
     for (RigaPeriodo& riga : righe_) {
         riga.pulisci({archivio_.anno_gestione(), 1, 1});
         riga.spunta.setEnabled(false);
@@ -117,7 +124,7 @@ void GrigliaPeriodi::mostra(const QString& appartamento)
     // A row that was begun before its card was stored stays, unless the code brings periods.
     if (appartamento_ == QString{} &&
         calendario_di(carica_periodi(archivio_), appartamento).empty())
-        appartamento_ = appartamento;
+        intesta(appartamento);
     if (!appartamento_ || !stesso_codice(*appartamento_, appartamento))
         vedi_periodi(appartamento);
 }

@@ -27,6 +27,7 @@ private:
     Item colonna(int prima, int quante) const;
 
     void vedi_periodi(const QString& appartamento);
+    void intesta(const QString& appartamento);
     void cambiata_spunta(RigaPeriodo& riga);
     void apri_periodo(RigaPeriodo& riga);
     void chiudi_periodo(RigaPeriodo& riga);
@@ -49,6 +50,8 @@ private:
     const Archivio& archivio_;
     std::optional<QString> appartamento_; ///< the code that the rows were drawn for
     std::vector<RigaPeriodo> righe_;
+    /// The card's code box may have been typed over: this one says whose periods these are.
+    TextBox& codice_ = finestra_.text_box("codice_calendario").chars(6).bold().display();
     TextBox& inseriti_ = finestra_.text_box("Text26").amount().chars(4).display();
 };
 

@@ -32,6 +32,14 @@ TEST_F(ControlloIngressiTest, ListsTheOverdueThenTheNextFiveDaysDayByDay)
     EXPECT_EQ(clerk.front_name(), "MENU");
 }
 
+TEST_F(ControlloIngressiTest, ALongNameLeavesTheAmountInItsColumn)
+{
+    prenota(campione.cliente("DELLA VALLE DI CASTELFRANCO MARIA ANTONIETTA"), giorno(12, 5));
+    apri<controlloentruscit>(controlla_ingressi(archivio, contesto.oggi()));
+    EXPECT_EQ(clerk.lines("List1").first(),
+              "001 * DELLA VALLE DI CASTELFRA * 0012 * 12/05/2026 *     800,00");
+}
+
 TEST_F(ControlloIngressiTest, ALineLeadsToItsBookingsEvenWithoutTheClient)
 {
     prenota(campione.cliente("VERDI UGO"), giorno(12, 5));
