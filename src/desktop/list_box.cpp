@@ -63,7 +63,7 @@ public:
     }
 
 private:
-    /// The line with its amount in its column: what stands before is filled, or squeezed and cut.
+    /// The line with its amount in its column: what stands before is filled, or unindented and cut.
     QString fitted(const QString& text) const
     {
         if (amounts_end_ == 0)
@@ -71,9 +71,10 @@ private:
         const QString amount = text.section(u' ', -1);
         const qsizetype room = qMax(amounts_end_ - amount.size() - 1, 1);
         QString before = text.chopped(amount.size());
-        if (!before.mid(room).trimmed().isEmpty())
-            before = before.simplified();
-        if (!before.mid(room).trimmed().isEmpty())
+        const auto too_long = [&] { return !before.mid(room).trimmed().isEmpty(); };
+        while (too_long() && before.startsWith(u"  "))
+            before.remove(0, 1);
+        if (too_long())
             before = before.left(room - 1) + u'…';
         return before.leftJustified(room, u' ', true) + u' ' + amount;
     }
