@@ -309,9 +309,24 @@ int appartament::riga_da_scrivere() const
                   titolo_registra};
 }
 
+/// For an apartment that was never on the card. Its money follows it to the card's owner.
+bool appartament::conferma_sostituzione(int numero_riga)
+{
+    const Immobili immobili{contesto.archivio};
+    const QString& suo_codice = immobili.appartamenti[numero_riga].codice;
+    return confirm(QString{"L'APPARTAMENTO %1 (%2) E' REGISTRATO A NOME DI %3.\n"
+                           "VUOI SOSTITUIRLO CON QUESTA SCHEDA, A NOME DI %4 ?"}
+                       .arg(suo_codice, immobili.via_di(suo_codice),
+                            immobili.proprietario_di(suo_codice).nominativo,
+                            nome_proprietario.text()),
+                   titolo_registra);
+}
+
 void appartament::salva()
 {
     const int scelta = riga_da_scrivere();
+    if (scelta != riga_nuova && scelta != riga_mostrata && !conferma_sostituzione(scelta))
+        return;
     Appartamento scheda = dati.leggi();
     scheda.proprietario = codice_proprietario.text();
     scheda.codice = codice.text();

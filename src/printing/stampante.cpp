@@ -13,6 +13,16 @@
 #include <QUrl>
 
 namespace torvela {
+namespace {
+
+/// Goes with the application, but lets a viewer that is still open outlive it.
+class Apertura : public QProcess {
+public:
+    Apertura() : QProcess(qApp) {}
+    ~Apertura() override { setProcessState(NotRunning); }
+};
+
+} // namespace
 
 void Stampante::stampa(const sheet::Sheet& foglio, const QString& nome)
 {
@@ -62,9 +72,8 @@ void mostra_pdf(const QString& pdf)
                      "DOCUMENTO SALVATO", {Answer::ok});
     };
 
-    // Qt would report success as soon as xdg-open has started, viewer or no viewer. The process has
-    // no parent, so that a viewer still open outlives the program.
-    auto* apertura = new QProcess;
+    // Qt would report success as soon as xdg-open has started, viewer or no viewer.
+    auto* apertura = new Apertura;
     apertura->setProcessChannelMode(QProcess::ForwardedChannels);
     QObject::connect(apertura, &QProcess::finished, [=](int esito) {
         if (esito != 0)

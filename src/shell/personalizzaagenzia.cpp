@@ -194,6 +194,8 @@ void PersonalizzaAgenzia::salva()
     campi_citta.esigi_scelta();
 
     agenzia = campi_agenzia.leggi(agenzia);
+    if (agenzia.nome.trimmed().isEmpty()) // Without it the start form leads to no menu.
+        throw Refusal{"NON E' STATO REGISTRATO NULLA: INSERISCI IL NOME DELL'AGENZIA"};
     if (assegno.checkedButton())
         agenzia.intestatario_assegno =
             QString::number(assegno.buttons().indexOf(assegno.checkedButton()) + 1);

@@ -100,8 +100,14 @@ TEST_F(AppartamentTest, ANewApartmentNeedsACodeOfItsOwnAndARowThatCanBeWritten)
 
     clerk.type("Text44", "1");
     clerk.type("Text27", "1");
-    EXPECT_THAT(registra_scheda(), IsEmpty());
-    EXPECT_EQ(carica_appartamenti(archivio)[1].proprietario, "0002") << "it has changed hands";
+    for (const auto& [risposta, proprietario] :
+         {std::pair{Answer::no, "0001"}, {Answer::yes, "0002"}}) {
+        clerk.will_answer({Answer::yes, risposta});
+        clerk.pick("Combo2", "ESTIVO");
+        EXPECT_THAT(clerk.said().value(1),
+                    HasText("0001 (VIA ROMAGNA) E' REGISTRATO A NOME DI ROSSI"));
+        EXPECT_EQ(carica_appartamenti(archivio)[1].proprietario, proprietario);
+    }
 }
 
 TEST_F(AppartamentTest, ACardWithoutAnOwnerIsNotStored)

@@ -107,6 +107,10 @@ TEST_F(PersonalizzaTest, BadInputIsToldAndNothingIsStored)
         clerk.type(casella, buono);
     }
 
+    clerk.click("SALVA");
+    EXPECT_THAT(clerk.said(), ElementsAre(HasText("IL NOME DELL'AGENZIA")));
+
+    clerk.type("Text1", "case al mare");
     disco.fail_write();
     clerk.click("SALVA");
     EXPECT_THAT(clerk.said(), ElementsAre(HasText("IMPOSSIBILE SCRIVERE")));
