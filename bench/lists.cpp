@@ -100,8 +100,8 @@ void add_bookings(const Workbench& booked)
         {click("Command4"), reading<Prenotazione, Cliente>(booked, pick("Combo1", 998))});
     add("search/booking/to refund", booked, window<RESTCAUZ>(),
         {reading<Prenotazione, Cliente, Appartamento>(booked, pick("NOCLI", 998))}, "Text1");
-    add("search/booking/to annotate", booked, window<NotaPrenot>(), {enter("NRICH", "999")},
-        "Text1");
+    add("search/booking/to annotate", booked, window<NotaPrenot>(),
+        {reading<Cliente>(booked, enter("NRICH", "999"))}, "Text1");
     add("search/client/booking page", booked, window<prenotazione>(),
         {pick("Combo1", -1), enter("Text8", last)}, "Text13");
     add("search/client/invoice", booked, window<fattura>(Destinatario::cliente),

@@ -107,10 +107,11 @@ void User::pick(const QString& name, int line)
 
 void User::enter(const QString& name, const QString& text)
 {
+    // Through Qt's own setters, because a text set by the program is no edit.
     if (auto* combo = dynamic_cast<ComboBox*>(&control<QWidget>(name)))
-        combo->set_text(text);
+        combo->setEditText(text);
     else
-        control<TextBox>(name).set_text(text);
+        control<TextBox>(name).setText(text);
     window_->run([&] { control<Control>(name).left(); });
     settle();
 }

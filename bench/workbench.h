@@ -74,7 +74,7 @@ public:
     void click(const QString& name);
     /// A line of a list or a drop-down; -1 is the last.
     void pick(const QString& name, int line);
-    /// Sets the text of a box or a drop-down, and leaves it.
+    /// Types the text into a box or a drop-down, and leaves it.
     void enter(const QString& name, const QString& text);
 
     template <class Widget>
