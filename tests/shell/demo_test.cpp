@@ -38,8 +38,8 @@ TEST_F(DemoTest, ANewcomerTakesAFirstBooking)
     clerk.pick("List1", "01/08/2026 - 15/08/2026");
     clerk.double_click("Text17");
     clerk.type("Text20", "Arrivano in treno, nel pomeriggio");
-    clerk.click("SALVA");
     clerk.look_at("readme-booking");
+    clerk.click("SALVA");
     clerk.click("STAMPA");
     ASSERT_EQ(stampante.fogli.size(), 1u);
     EXPECT_EQ(stampante.fogli[0].text(3, 2), "Spett.le Signor ROSSI MARIO");
