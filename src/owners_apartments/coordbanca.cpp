@@ -37,7 +37,6 @@ COORDBANCA::COORDBANCA(const Contesto& contesto)
               exit_button("uscita").on_click([this] { leave(Afterwards::keep_me); })});
 
     scorrimento.on_change([this] { vedi_coord(); });
-    proprietario.on_edit([this] { mostra_signore(); });
 }
 
 TextBox& COORDBANCA::casella(const QString& nome, QString Banca::*campo)

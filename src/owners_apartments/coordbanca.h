@@ -33,7 +33,8 @@ private:
     QString accesso_mostrato;   ///< what its box showed for that account's code
     Caselle<Banca> caselle;
     TextBox& signore = text_box("Text1").at_least(28).display();
-    TextBox& proprietario = casella("Text2", &Banca::proprietario).chars(6);
+    /// Only shows: an account belongs to the owner handed over, or stays with the one browsed.
+    TextBox& proprietario = casella("Text2", &Banca::proprietario).chars(6).display();
     TextBox& intestatario = casella("Text13", &Banca::intestatario);
     TextBox& codice_accesso = casella("Text4", &Banca::codice_accesso).chars(14).masked();
     TextBox& riga = text_box("Text3").amount().chars(4).tip("RIGA IN CUI REGISTRARE IL CONTO");

@@ -269,7 +269,9 @@ void PROPRIETARI::apri_banca()
     esigi_nominativo();
     passa_il_nome = true;
     COORDBANCA& banca = desktop().recall<COORDBANCA>(contesto);
-    banca.intesta(nominativo.text(), codice.text());
+    // A stored owner's account goes under his stored code, whatever the code box has been given.
+    banca.intesta(nominativo.text(),
+                  riga != 0 ? carica_proprietari(contesto.archivio)[riga].codice : codice.text());
     open(banca, Meanwhile::disable_me);
 }
 

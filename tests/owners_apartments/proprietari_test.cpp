@@ -194,6 +194,14 @@ TEST_F(ProprietariTest, TheBankWindowNeverHandsOneOwnersAccountToAnother)
     clerk.click("uscita");
     clerk.click("iconbanc");
     EXPECT_EQ(clerk.text("Text14") + clerk.text("Text2"), "0002");
+    EXPECT_TRUE(clerk.locked("Text2"));
+
+    // A code typed over a stored owner's is not his yet: his account stays under his own.
+    clerk.click("uscita");
+    clerk.click("modifica");
+    clerk.type("Text7", "0003");
+    clerk.click("iconbanc");
+    EXPECT_EQ(clerk.text("Text2") + clerk.text("Text1"), "0002BIANCHI ANNA");
 }
 
 TEST_F(ProprietariTest, TheBankWindowWritesOnlyTheRowInHand)
