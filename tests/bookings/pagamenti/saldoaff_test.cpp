@@ -87,6 +87,9 @@ TEST_F(SaldoTest, DepositsThatCoverTheRentLeaveTheItemsToCollect)
     for (const QDate dal : {luglio, agosto}) {
         scegli(Operazione::saldo, dal);
         clerk.click("SALDO");
+        clerk.click("ESCI"); // Leaving without paying keeps the way to the balance.
+        EXPECT_THAT(visibili({"SALDO", "REVOCA"}), ElementsAre("SALDO"));
+        clerk.click("SALDO");
         clerk.double_click("Text14");
         clerk.click("Command1");
         EXPECT_THAT(visibili({"SALDO", "REVOCA"}), IsEmpty());
