@@ -68,11 +68,12 @@ void FocusWatch::focus_moved(QWidget* now)
 
     const bool by_mouse = QGuiApplication::mouseButtons() != Qt::NoButton;
     leaving_ = control;
-    news_ = false;
+    news_ = news_in_target_ = false;
     const bool undisturbed = window_.run([control] { control->left(); });
     const bool kept = window_.focusWidget() == previous;
     const bool to_exit = now == window_.exit_control();
-    const bool unseen = news_ && !to_exit && qobject_cast<QAbstractButton*>(now);
+    const bool unseen =
+        news_in_target_ || (news_ && !to_exit && qobject_cast<QAbstractButton*>(now));
     // Tab selects the text that it finds, and the handler may since have put another there.
     if (auto* box = dynamic_cast<TextBox*>(now); box && box->hasFocus() && news_ && !by_mouse)
         box->selectAll();
@@ -80,6 +81,12 @@ void FocusWatch::focus_moved(QWidget* now)
         window_.run([now] { now->setFocus(); });
     if (by_mouse && (!undisturbed || unseen || kept || !usable(now)))
         drop_click(kept && to_exit);
+}
+
+void FocusWatch::note_news(const Control& control)
+{
+    news_ |= &control != leaving_;
+    news_in_target_ |= dynamic_cast<const Control*>(current_.data()) == &control;
 }
 
 // Qt moves the focus first and delivers the press afterwards, when its release may be long gone.

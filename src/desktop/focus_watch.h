@@ -21,8 +21,9 @@ public:
 
     /// Qt's request to move the focus on. False leaves the move to Qt.
     bool move_focus(bool forward);
-    /// A button that is being clicked must not act on it, unless it is in the control being left.
-    void note_news(const Control& control) { news_ |= &control != leaving_; }
+    /// A button that is being clicked must not act on it, unless it is in the control being left;
+    /// nor may a click act on what has just been put into the very control clicked.
+    void note_news(const Control& control);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -36,7 +37,8 @@ private:
     QPointer<QWidget> current_; ///< the control that the user is in
     QPointer<QWidget> last_;    ///< the same, but kept while the focus is in no control
     const Control* leaving_ = nullptr;
-    bool news_ = false; ///< since that control began to be left
+    bool news_ = false;           ///< since that control began to be left
+    bool news_in_target_ = false; ///< the same, in the control that the focus has gone to
     bool exit_instead_ = false;
 };
 

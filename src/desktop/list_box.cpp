@@ -213,6 +213,7 @@ void ListBox::fill(const Lines& lines)
     const QSignalBlocker nothing_to_repaint{model()};
     for (int row = 0; row < count(); ++row)
         item(row)->setData(Qt::UserRole, lines[row].key);
+    report_news();
 }
 
 int ListBox::key() const

@@ -155,6 +155,17 @@ TEST_F(DesktopTest, AButtonDoesNotActOnWhatLeavingHasJustPutOnThePage)
     EXPECT_EQ(clerk.front_name(), "home");
 }
 
+TEST_F(DesktopTest, AClickPicksNoLineThatLeavingHasJustPutInTheList)
+{
+    bench.first.on_leave([this] { bench.list.fill({{"C-3", 3}, {"D-4", 4}}); });
+    clerk.type("first", "a");
+    clerk.pick("list", "A-1");
+    EXPECT_EQ(bench.list.key(), 0);
+    clerk.pick("list", "C-3");
+    EXPECT_EQ(bench.list.key(), 3);
+    EXPECT_EQ(events().count("click list"), 1);
+}
+
 TEST_F(DesktopTest, AnAmountTakesTheKeypadsDecimalKeyAsItsCommaAndNoStrayDot)
 {
     bench.first.amount().on_change({});

@@ -44,10 +44,20 @@ TEST_F(PrenotazioniClienteTest, OnlyAnotherNameStartsANewSearch)
 {
     campione.cliente("BIANCHI ADA");
     prenota(rossi, luglio);
+    prenota(campione.cliente("ROSSINI LUCA"), agosto);
     scegli(Operazione::saldo, luglio);
     clerk.click("Text1");
     clerk.press(Qt::Key_Tab);
     EXPECT_THAT(testi({"Text5", "Text7"}), ElementsAre("0001", "1.200,00"));
+
+    // The click that leaves the name picks nothing of the list that the new search has made.
+    clerk.type("Text1", "rossini");
+    clerk.pick("List1", data_breve(luglio));
+    EXPECT_THAT(testi({"Text5", "Text7"}), ElementsAre("0003", ""));
+    EXPECT_THAT(clerk.lines("List1"), ElementsAre(HasText("01/08/2026")));
+    EXPECT_THAT(visibili(operazioni), IsEmpty());
+    clerk.enter("Text1", "rossi");
+    clerk.pick("List1", data_breve(luglio));
 
     clerk.type("Text1", "bianchi");
     clerk.click("SALDO");
