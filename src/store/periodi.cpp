@@ -126,9 +126,12 @@ void controlla_giorni(const Periodo& periodo)
     controlla_giorni(periodo.giorni(), !periodo.prezzo.isEmpty());
 }
 
-bool offre_notti_affittate(const Periodo& periodo, const Prenotazioni& prenotazioni)
+bool copre_notti_affittate(const Periodo& periodo, const Prenotazioni& prenotazioni)
 {
-    return periodo.libero() &&
+    // Kept for the owner over a client's nights, it would contradict the booking; with no price,
+    // it becomes the owner's again when the booking is revoked.
+    const QStringView stato = QStringView{periodo.stato}.trimmed();
+    return (stato == stato_periodo::libero || stato == stato_periodo::del_proprietario) &&
            notti_affittate(periodo.giorni(), occupazioni(prenotazioni, periodo.appartamento));
 }
 
@@ -145,7 +148,7 @@ int salva_periodo(const Archivio& archivio, int numero, Periodo periodo)
     Periodi& periodi = t.tabella<Periodo>();
     if (numero != 0 && !stesso_codice(periodi[numero].appartamento, periodo.appartamento))
         throw Refusal{"IL PERIODO E' DI UN ALTRO APPARTAMENTO: RIPETI LA SCELTA"};
-    if (offre_notti_affittate(periodo, t.tabella<Prenotazione>()))
+    if (copre_notti_affittate(periodo, t.tabella<Prenotazione>()))
         periodo.stato = stato_periodo::occupato;
 
     numero = togli_periodi_eliminati(t, periodi.salva(numero, periodo));

@@ -12,12 +12,12 @@ Calendario calendario_di(const Periodi& periodi, QStringView appartamento);
 /// Refuses days that run backwards or beyond a year, and a price for no night.
 void controlla_giorni(const Periodo& periodo);
 
-/// Whether it is free, and yet shares a night with a booking.
-bool offre_notti_affittate(const Periodo& periodo, const Prenotazioni& prenotazioni);
+/// Whether it is free or kept for the owner, and yet shares a night with a booking.
+bool copre_notti_affittate(const Periodo& periodo, const Prenotazioni& prenotazioni);
 
 /// Stores a period of the calendar over the one with this number or, with 0, as a new one, and
-/// returns its number. A free period over nights that are let is stored as "OCC". Refused for an
-/// apartment that is not in the register.
+/// returns its number. A free or owner's period over nights that are let is stored as "OCC".
+/// Refused for an apartment that is not in the register.
 int salva_periodo(const Archivio& archivio, int numero, Periodo periodo);
 
 /// The later periods move up by one, and the bookings' period numbers follow them.

@@ -211,7 +211,7 @@ bool GrigliaPeriodi::accetta_giorni(RigaPeriodo& riga, const Periodo& periodo)
         adegua(adegua_dataf, riga);
     }};
     controlla_giorni(periodo);
-    if (offre_notti_affittate(periodo, carica_prenotazioni(archivio_)) &&
+    if (copre_notti_affittate(periodo, carica_prenotazioni(archivio_)) &&
         !finestra_.confirm(
             QString{"IL PERIODO DAL %1 AL %2 COMPRENDE NOTTI GIA' AFFITTATE.\nDIVENTERA' OCC: "
                     "FINCHE' SONO AFFITTATE NON SI POTRA' CORREGGERE NE' CANCELLARE.\nVUOI "

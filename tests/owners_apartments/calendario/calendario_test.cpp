@@ -1,5 +1,6 @@
 #include "owners_apartments/proprietari.h"
 #include "owners_apartments/scheda_test.h"
+#include "store/prenotazioni.h"
 
 namespace torvela {
 namespace {
@@ -339,6 +340,29 @@ TEST_F(CalendarioTest, TheOwnersPeriodIsFreedByItsNextPriceAndALetOneStaysShut)
     clerk.enter(prezzo(4), "1000");
     EXPECT_THAT(clerk.said(), ElementsAre(HasText("GIA' AFFITTATE")));
     EXPECT_EQ(riga(4), "01/06 30/06 1.000,00 OCC");
+
+    // Kept for the owner from the keyboard, over the same let nights.
+    const QStringList con_la_quarta = righe(file_periodi);
+    clerk.click(spunta(5));
+    clerk.press(Qt::Key_Tab);
+    digita_e_avanza("0106");
+    digita_e_avanza("0109");
+    clerk.press(Qt::Key_Tab);
+    ASSERT_EQ(clerk.focused(), stato(5));
+    clerk.will_answer({Answer::no});
+    clerk.keys(" ");
+    EXPECT_THAT(clerk.said(), ElementsAre(HasText("GIA' AFFITTATE")));
+    EXPECT_EQ(righe(file_periodi), con_la_quarta);
+    EXPECT_EQ(riga(5), "01/06 01/09  LIB");
+
+    clerk.click(stato(5));
+    clerk.will_answer({Answer::yes});
+    clerk.keys(" ");
+    EXPECT_THAT(clerk.said(), ElementsAre(HasText("GIA' AFFITTATE")));
+    EXPECT_EQ(righe(file_periodi).value(5), "0012*01/06/2026*01/09/2026**OCC");
+    EXPECT_EQ(riga(5), "01/06 01/09  OCC");
+    revoca_prenotazione(archivio, 1, {}, giorno(10, 5));
+    EXPECT_EQ(righe(file_periodi).value(5), "0012*01/06/2026*01/09/2026**PROP");
 }
 
 TEST_F(CalendarioTest, ARowKeepsItsOwnPeriodWhateverElseTheFileHolds)
