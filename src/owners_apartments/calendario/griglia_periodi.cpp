@@ -243,7 +243,9 @@ void GrigliaPeriodi::cambio_stato(RigaPeriodo& riga)
 {
     if (riga.libera()) {
         const QString prezzo = riga.prezzo.text();
-        if (!registra_periodi(riga, {}, stato_periodo::del_proprietario))
+        // Over nights that are let it is stored as taken, and shown so.
+        if (!registra_periodi(riga, {}, stato_periodo::del_proprietario) ||
+            riga.stato.text() != stato_periodo::del_proprietario)
             return;
         if (!prezzo.isEmpty())
             riga.prezzo.tip(prezzo);

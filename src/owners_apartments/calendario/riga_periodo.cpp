@@ -66,10 +66,12 @@ void RigaPeriodo::apri()
 
 void RigaPeriodo::chiudi()
 {
-    if (registrato_)
+    if (registrato_) {
         mostra_registrato();
-    else
+    } else {
         prezzo.clear();
+        stato.clear();
+    }
     imposta_aperta(false);
 }
 

@@ -236,6 +236,7 @@ TEST_F(CalendarioTest, WhatIsRefusedOrGivenUpLeavesTheFileAlone)
     clerk.click(spunta(4));
     EXPECT_THAT(clerk.said(), ElementsAre("NON SI POSSONO APRIRE PIU' DI UN PERIODO ALLA VOLTA "));
     EXPECT_FALSE(clerk.checked(spunta(4)) || clerk.enabled(dal(4)));
+    EXPECT_EQ(clerk.text(stato(4)), "");
 
     for (const char* sbagliato : {"-5", "caro"}) {
         clerk.enter(prezzo(3), sbagliato);
@@ -361,6 +362,7 @@ TEST_F(CalendarioTest, TheOwnersPeriodIsFreedByItsNextPriceAndALetOneStaysShut)
     EXPECT_THAT(clerk.said(), ElementsAre(HasText("GIA' AFFITTATE")));
     EXPECT_EQ(righe(file_periodi).value(5), "0012*01/06/2026*01/09/2026**OCC");
     EXPECT_EQ(riga(5), "01/06 01/09  OCC");
+    EXPECT_FALSE(clerk.enabled(spunta(5)) || clerk.enabled(dal(5)));
     revoca_prenotazione(archivio, 1, {}, giorno(10, 5));
     EXPECT_EQ(righe(file_periodi).value(5), "0012*01/06/2026*01/09/2026**PROP");
 }
