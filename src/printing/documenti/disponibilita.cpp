@@ -36,8 +36,10 @@ Casella casella_della_stagione(const Periodo& periodo)
     constexpr int maggio = 5;
     constexpr int settembre = 9;
     const int mese = periodo.dal.month();
-    return {B + std::clamp(mese, maggio, settembre) - maggio,
-            {giorni(periodo, mese != periodo.al.month()) + prezzo(periodo)}};
+    const int della_colonna = std::clamp(mese, maggio, settembre);
+    // Under a month that is not its own, days alone would read as that month's.
+    const bool con_i_mesi = mese != periodo.al.month() || mese != della_colonna;
+    return {B + della_colonna - maggio, {giorni(periodo, con_i_mesi) + prezzo(periodo)}};
 }
 
 Casella casella_del_mese(const Periodo& periodo)

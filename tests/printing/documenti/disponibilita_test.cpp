@@ -44,7 +44,7 @@ TEST_F(DisponibilitaTest, SeasonSheetHasABlockForEachApartmentWithFreePeriods)
             {"A14", filetto},
             {"B14", QString(37, u'-')},
             {"A15", "0030 - MON"},
-            {"F15", "03 - 10" + prezzo},
+            {"F15", "03/10 - 10/10" + prezzo},
             {"A16", filetto},
             {"A17", ""}});
     EXPECT_EQ(foglio().row_height(14), 10.5);
