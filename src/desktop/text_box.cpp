@@ -35,6 +35,7 @@ TextBox& TextBox::at_least(int count)
 
 TextBox& TextBox::figure()
 {
+    figure_ = true;
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return chars(9);
 }
@@ -176,7 +177,7 @@ void TextBox::keyPressEvent(QKeyEvent* event)
     const bool decimal_key =
         event->key() == Qt::Key_Period && event->modifiers() & Qt::KeypadModifier;
     QKeyEvent comma{QEvent::KeyPress, Qt::Key_Comma, Qt::NoModifier, ","};
-    QLineEdit::keyPressEvent(amount_ && decimal_key ? &comma : event);
+    QLineEdit::keyPressEvent(figure_ && decimal_key ? &comma : event);
 }
 
 void TextBox::mousePressEvent(QMouseEvent* event)

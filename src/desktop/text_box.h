@@ -17,10 +17,9 @@ public:
     TextBox& chars(int count);
     /// At least that wide, and more when there is room.
     TextBox& at_least(int count);
-    /// Right-aligned, and as wide as an amount.
+    /// A number: right-aligned, as wide as an amount, and the keypad's decimal key types the comma.
     TextBox& figure();
-    /// A figure in euros. The keypad's decimal key types the comma, and the box cannot be left with
-    /// a dot that does not separate thousands.
+    /// A figure in euros. The box cannot be left with a dot that does not separate thousands.
     TextBox& amount();
     TextBox& bold();
     TextBox& locked(bool on = true);
@@ -76,6 +75,7 @@ private:
     std::optional<QChar> separator_ = u'*';
     QColor back_colour_;
     QString reported_; ///< the text as the change handler last knew it
+    bool figure_ = false;
     bool amount_ = false;
     bool pressed_ = false;
 };

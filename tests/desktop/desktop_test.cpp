@@ -168,10 +168,13 @@ TEST_F(DesktopTest, AClickPicksNoLineThatLeavingHasJustPutInTheList)
 
 TEST_F(DesktopTest, AnAmountTakesTheKeypadsDecimalKeyAsItsCommaAndNoStrayDot)
 {
+    const auto keypad_decimal = [this] {
+        QTest::sendKeyEvent(QTest::Click, bench.windowHandle(), Qt::Key_Period, ".",
+                            Qt::KeypadModifier);
+    };
     bench.first.amount().on_change({});
     clerk.type("first", "80");
-    QTest::sendKeyEvent(QTest::Click, bench.windowHandle(), Qt::Key_Period, ".",
-                        Qt::KeypadModifier);
+    keypad_decimal();
     clerk.keys("50");
     EXPECT_EQ(bench.first.importo(), Importo::centesimi(8050));
 
@@ -185,6 +188,12 @@ TEST_F(DesktopTest, AnAmountTakesTheKeypadsDecimalKeyAsItsCommaAndNoStrayDot)
     clerk.click("action");
     EXPECT_THAT(events(), ElementsAre("leave first", "action"));
     EXPECT_EQ(bench.first.importo(), Importo::euro(1050));
+
+    bench.second.separator(u'*').figure(); // A percentage, say.
+    clerk.type("second", "12");
+    keypad_decimal();
+    clerk.keys("5");
+    EXPECT_EQ(clerk.text("second"), "12,5");
 }
 
 TEST_F(DesktopTest, AListsHighlightIsItsChoice)
