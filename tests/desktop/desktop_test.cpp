@@ -1,6 +1,8 @@
+#include "desktop/look.h"
 #include "support/clerk.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -292,9 +294,13 @@ TEST_F(DesktopTest, ARefusalStopsEveryHandlerOnItsWay)
 
 TEST_F(DesktopTest, APickerReportsItsClickAndThenTheDateSettledOn)
 {
+    bench.date.set_disabled_colour(look::ink);
     clerk.pick_date("date", {2026, 9, 30});
     EXPECT_THAT(events(), ElementsAre("leave first", "click date", "change date"));
     EXPECT_EQ(clerk.text("date"), "30/09/2026");
+    // The calendar draws the days of the months around in that colour.
+    const QPalette calendar = bench.date.calendarWidget()->palette();
+    EXPECT_NE(calendar.color(QPalette::Disabled, QPalette::Text), look::ink);
 
     clerk.press(Qt::Key_Down);
     EXPECT_THAT(events(), ElementsAre("click date", "change date"));
