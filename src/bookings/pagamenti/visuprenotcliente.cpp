@@ -31,10 +31,17 @@ VisuPrenotCliente::VisuPrenotCliente(const Contesto& contesto, Operazione operaz
                      row({conteggi.riquadro(), riquadro_agenzia(), grow(riquadro_nota)})}),
              {ritorna, stretch(), modifica, revoca, saldo, exit_button("ESCI")});
 
-    // Another name lets go of the client shown, and so is looked for.
-    nominativo.on_edit([this] { codice.clear(); });
+    // Another name lets go of the client shown, and so is looked for. Without a name, only a
+    // client handed over is shown.
+    nominativo.on_edit([this] {
+        codice.clear();
+        if (nominativo.empty()) {
+            proposto.reset();
+            togli_cliente();
+        }
+    });
     nominativo.on_leave([this] {
-        if (codice.empty())
+        if (codice.empty() && (proposto || !nominativo.empty()))
             cerca_cliente();
     });
     avanti.on_click([this] { vedi_cliente_successivo(); });

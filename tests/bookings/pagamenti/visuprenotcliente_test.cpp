@@ -74,6 +74,13 @@ TEST_F(PrenotazioniClienteTest, OnlyAnotherNameStartsANewSearch)
     EXPECT_THAT(clerk.lines("List1"), IsEmpty());
     clerk.enter("Text1", "bianchi");
     EXPECT_EQ(clerk.text("Text5"), "0002");
+
+    // Neither an erased name nor passing through the empty box brings up the first client.
+    clerk.enter("Text1", "");
+    clerk.click("Text1");
+    clerk.press(Qt::Key_Tab);
+    EXPECT_EQ(testi({"Text5", "Text1", "Text2"}).join(""), "");
+    EXPECT_THAT(clerk.lines("List1"), IsEmpty());
 }
 
 TEST_F(PrenotazioniClienteTest, TheModeChoosesTheButtonsEvenWithTheWholeRentPaid)
