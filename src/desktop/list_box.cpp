@@ -63,20 +63,9 @@ public:
     }
 
 private:
-    /// The line with its amount in its column: what stands before is filled, or unindented and cut.
     QString fitted(const QString& text) const
     {
-        if (amounts_end_ == 0)
-            return text;
-        const QString amount = text.section(u' ', -1);
-        const qsizetype room = qMax(amounts_end_ - amount.size() - 1, 1);
-        QString before = text.chopped(amount.size());
-        const auto too_long = [&] { return !before.mid(room).trimmed().isEmpty(); };
-        while (too_long() && before.startsWith(u"  "))
-            before.remove(0, 1);
-        if (too_long())
-            before = before.left(room - 1) + u'…';
-        return before.leftJustified(room, u' ', true) + u' ' + amount;
+        return amounts_end_ == 0 ? text : amount_flush_at(text, amounts_end_);
     }
 
     ListBox& list_;
@@ -129,6 +118,19 @@ private:
 };
 
 } // namespace
+
+QString amount_flush_at(const QString& line, int column)
+{
+    const QString amount = line.section(u' ', -1);
+    const qsizetype room = qMax(column - amount.size() - 1, 1);
+    QString before = line.chopped(amount.size());
+    const auto too_long = [&] { return !before.mid(room).trimmed().isEmpty(); };
+    while (too_long() && before.startsWith(u"  "))
+        before.remove(0, 1);
+    if (too_long())
+        before = before.left(room - 1) + u'…';
+    return before.leftJustified(room, u' ', true) + u' ' + amount;
+}
 
 ListBox::ListBox(Window& window, const QString& name) : ControlOf(window, name)
 {

@@ -17,6 +17,10 @@ struct Heading {
     Qt::Alignment alignment = Qt::AlignLeft;
 };
 
+/// A line that ends in an amount, with the amount ending at this column: what stands before it is
+/// padded, or unindented and then cut, so that the amount is always whole.
+QString amount_flush_at(const QString& line, int column);
+
 class ListBox : public ControlOf<ListBox, QListWidget> {
 public:
     ListBox(Window& window, const QString& name);

@@ -214,6 +214,21 @@ TEST_F(DesktopTest, AListsHighlightIsItsChoice)
     EXPECT_EQ(events().count("click list"), 3);
 }
 
+TEST(ListLineTest, AnAmountEndsAtItsColumnAndIsAlwaysWhole)
+{
+    const struct {
+        QString line;
+        QString drawn;
+    } cases[] = {
+        {"ROSSI MARIO 80,50", "ROSSI MARIO     80,50"},
+        {"DELLA VALLE DI CASTELFRANCO 1.375,00", "DELLA VALLE… 1.375,00"},
+        {"      ROSSI MARIO     1.375,00", " ROSSI MARIO 1.375,00"},
+        {"    DELLA VALLE DI CASTELFRANCO -1.375,00", " DELLA VAL… -1.375,00"},
+    };
+    for (const auto& [line, drawn] : cases)
+        EXPECT_EQ(amount_flush_at(line, 21), drawn) << line.toStdString();
+}
+
 TEST_F(DesktopTest, TypingOnAnswersNoMessageAndEscIsNeverNo)
 {
     qApp->removeEventFilter(&clerk);
