@@ -77,8 +77,11 @@ void FocusWatch::focus_moved(QWidget* now)
     // Tab selects the text that it finds, and the handler may since have put another there.
     if (auto* box = dynamic_cast<TextBox*>(now); box && box->hasFocus() && news_ && !by_mouse)
         box->selectAll();
-    if (kept && to_exit)
+    // The exit is not barred, and going there for it is no second leaving of the box.
+    if (kept && to_exit) {
+        current_ = now;
         window_.run([now] { now->setFocus(); });
+    }
     if (by_mouse && (!undisturbed || unseen || kept || !usable(now)))
         drop_click(kept && to_exit);
 }

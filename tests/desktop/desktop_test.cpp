@@ -186,7 +186,14 @@ TEST_F(DesktopTest, AnAmountTakesTheKeypadsDecimalKeyAsItsCommaAndNoStrayDot)
     EXPECT_TRUE(bench.first.importo().zero());
     EXPECT_THAT(events(), IsEmpty());
 
-    clerk.keys("1.050");
+    // Backwards, the exit comes next, which a box kept by its handler does not bar.
+    for (const auto& [modifier, next] :
+         {std::pair{Qt::NoModifier, "first"}, std::pair{Qt::ShiftModifier, "exit"}}) {
+        clerk.press(Qt::Key_Tab, modifier);
+        EXPECT_THAT(clerk.said(), ElementsAre(HasText("\"80.50\" NON E' UN IMPORTO")));
+        EXPECT_EQ(clerk.focused(), next);
+    }
+    clerk.type("first", "1.050");
     clerk.click("action");
     EXPECT_THAT(events(), ElementsAre("leave first", "action"));
     EXPECT_EQ(bench.first.importo(), Importo::euro(1050));
