@@ -299,34 +299,30 @@ int appartament::riga_da_scrivere() const
     const int scelta = leggi_numero(riga.text()).value_or(0);
     if (scelta == prima_libera)
         return riga_nuova;
-    // The row with the card's code is how an apartment passes to another owner.
-    if (appartamenti.contiene(scelta) &&
-        (scelta == riga_mostrata || stesso_codice(appartamenti[scelta].codice, codice.text())))
+    if (scelta == riga_mostrata && appartamenti.contiene(scelta))
         return scelta;
+    // The row with the card's code, which the card has not shown: only the owner's own.
+    if (appartamenti.contiene(scelta) &&
+        stesso_codice(appartamenti[scelta].codice, codice.text())) {
+        if (stesso_codice(appartamenti[scelta].proprietario, codice_proprietario.text()))
+            return scelta;
+        const Immobili immobili{contesto.archivio};
+        throw Refusal{QString{"NON E' STATO REGISTRATO NULLA: L'APPARTAMENTO %1 (%2) E' "
+                              "REGISTRATO A NOME DI %3.\nPER CAMBIARLO SCEGLI QUEL PROPRIETARIO, "
+                              "OPPURE DAI A QUESTA SCHEDA UN ALTRO CODICE"}
+                          .arg(codice.text(), immobili.via_di(codice.text()),
+                               immobili.proprietario_di(codice.text()).nominativo),
+                      titolo_registra};
+    }
     throw Refusal{QString{"NON E' STATO REGISTRATO NULLA: INDICA LA RIGA DI QUESTO APPARTAMENTO, "
                           "OPPURE LA %1 PER UNO NUOVO"}
                       .arg(prima_libera),
                   titolo_registra};
 }
 
-/// For an apartment that was never on the card. Its money follows it to the card's owner.
-bool appartament::conferma_sostituzione(int numero_riga)
-{
-    const Immobili immobili{contesto.archivio};
-    const QString& suo_codice = immobili.appartamenti[numero_riga].codice;
-    return confirm(QString{"L'APPARTAMENTO %1 (%2) E' REGISTRATO A NOME DI %3.\n"
-                           "VUOI SOSTITUIRLO CON QUESTA SCHEDA, A NOME DI %4 ?"}
-                       .arg(suo_codice, immobili.via_di(suo_codice),
-                            immobili.proprietario_di(suo_codice).nominativo,
-                            nome_proprietario.text()),
-                   titolo_registra);
-}
-
 void appartament::salva()
 {
     const int scelta = riga_da_scrivere();
-    if (scelta != riga_nuova && scelta != riga_mostrata && !conferma_sostituzione(scelta))
-        return;
     Appartamento scheda = dati.leggi();
     scheda.proprietario = codice_proprietario.text();
     scheda.codice = codice.text();

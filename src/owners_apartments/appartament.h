@@ -39,7 +39,6 @@ private:
     void prossimo_piano();
     void scelta_periodicita();
     int riga_da_scrivere() const;
-    bool conferma_sostituzione(int numero_riga);
     void salva();
 
     const Contesto& contesto;

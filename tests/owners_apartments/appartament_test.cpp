@@ -98,16 +98,14 @@ TEST_F(AppartamentTest, ANewApartmentNeedsACodeOfItsOwnAndARowThatCanBeWritten)
                 ElementsAre("0002*0002*3**SI*1*NO*TERRA*4*ESTIVO***0003"));
     EXPECT_EQ(clerk.text("Text23"), "3");
 
+    // Another owner's apartment is not replaced by a card that never showed it.
+    const auto registrati = righe(file_appartamenti);
     clerk.type("Text44", "1");
     clerk.type("Text27", "1");
-    for (const auto& [risposta, proprietario] :
-         {std::pair{Answer::no, "0001"}, {Answer::yes, "0002"}}) {
-        clerk.will_answer({Answer::yes, risposta});
-        clerk.pick("Combo2", "ESTIVO");
-        EXPECT_THAT(clerk.said().value(1),
-                    HasText("0001 (VIA ROMAGNA) E' REGISTRATO A NOME DI ROSSI"));
-        EXPECT_EQ(carica_appartamenti(archivio)[1].proprietario, proprietario);
-    }
+    clerk.will_answer({Answer::yes});
+    clerk.pick("Combo2", "ESTIVO");
+    EXPECT_THAT(clerk.said().value(1), HasText("0001 (VIA ROMAGNA) E' REGISTRATO A NOME DI ROSSI"));
+    EXPECT_EQ(righe(file_appartamenti), registrati);
 }
 
 TEST_F(AppartamentTest, ACardWithoutAnOwnerIsNotStored)
