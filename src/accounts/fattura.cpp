@@ -228,9 +228,9 @@ void fattura::stampa()
         return;
     esigi_invariata();
 
-    stampata = true;
     stampa_fattura(contesto.stampante, *salvata,
                    {nome.text(), via.text(), citta.text(), codice_fiscale.text()});
+    stampata = true;
 }
 
 void fattura::esci()

@@ -74,14 +74,22 @@ TEST_F(FatturaTest, AnOwnerIsInvoicedTheCommissionOfTheSeason)
     clerk.type("Text1", "Provvigione 2026");
     clerk.look_at("fattura");
 
-    premi("STAMPA", {Answer::yes}, {"NON E' STATA SALVATA"});
+    const QString modello = "../programma/stampe/fattura.xls";
+    const QByteArray integro = leggi_byte(modello);
+    QFile::remove(percorso(modello));
+    premi("STAMPA", {Answer::yes}, {"NON E' STATA SALVATA", "MANCA"});
+    scrivi_byte(modello, integro);
     clerk.click("SALVA");
     EXPECT_THAT(righe(file_fatture),
                 ElementsAre("10/05/2026*1**0001*Provvigione 2026*105,01*23,10*1**128,11"));
+    EXPECT_THAT(stampante.fogli, IsEmpty());
+
+    clerk.will_answer({Answer::yes});
+    clerk.close_window();
+    EXPECT_THAT(clerk.said(), ElementsAre(HasText("NON E' STATA STAMPATA")));
     ASSERT_THAT(stampante.fogli, SizeIs(1));
     EXPECT_EQ(stampante.fogli[0].text(10, 3), "VERDI LUCA");
     EXPECT_EQ(stampante.fogli[0].text(39, 4), "128,11");
-    clerk.close_window();
     EXPECT_EQ(clerk.front_name(), "MENU");
 }
 
