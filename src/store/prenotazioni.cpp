@@ -74,6 +74,15 @@ public:
         return std::max(cauzione_trattenuta(movimenti, numero), Importo{});
     }
 
+    /// Whether a security deposit has ever come in, or gone back, on this booking.
+    bool cauzione_movimentata()
+    {
+        const auto movimenti = leggi_movimenti(t.tabella<Movimento>(), t.tabella<Prenotazione>());
+        return std::ranges::any_of(movimenti, [this](const MovimentoLetto& movimento) {
+            return movimento.prenotazione == numero && !movimento.cauzione.zero();
+        });
+    }
+
     int riga_nota()
     {
         return nota_della_prenotazione(t.tabella<Prenotazione>(), numero, t.tabella<Nota>());
@@ -290,10 +299,18 @@ void restituisci_cauzione(const Archivio& archivio, int numero, Importo rimborso
 {
     Pratica pratica{archivio, numero};
     rimborso = rimborso.senza_segno().al_centesimo();
-    if (const Importo tutta = pratica.cauzione_da_rendere(); !tutta.zero() && rimborso > tutta)
+    // Without any deposit on record the clerk is only warned; with one, no more goes back than
+    // is held, so that a deposit given back in full is not given back again.
+    const Importo tutta = pratica.cauzione_da_rendere();
+    if (rimborso > tutta && pratica.cauzione_movimentata()) {
+        if (tutta.zero())
+            throw Refusal{
+                "LA CAUZIONE E' GIA' STATA RESTITUITA TUTTA: SCEGLI UN'ALTRA PRENOTAZIONE",
+                "RESTITUZIONE CAUZIONE"};
         throw Refusal{"IL RIMBORSO SUPERA LA CAUZIONE VERSATA: INSERISCI AL MASSIMO € " +
                           tutta.testo(),
                       "RESTITUZIONE CAUZIONE"};
+    }
 
     Movimento movimento = pratica.movimento(data);
     movimento.cauzione = (-rimborso).testo();

@@ -45,6 +45,19 @@ TEST_F(RimborsoCauzioneTest, RefundsADepositPaidOnBooking)
     EXPECT_FALSE(clerk.enabled("SALVA"));
     clerk.pick("NRICH", "003");
     EXPECT_TRUE(clerk.enabled("SALVA"));
+
+    // Once all of it is back, the deposit is not given back a second time.
+    clerk.pick("NRICH", "002");
+    clerk.double_click("Text3");
+    clerk.click("SALVA");
+    EXPECT_EQ(righe("saldi2026.dat").last(), "10/05/2026*0001*0*0*0*0*-100,00*002*0012");
+    const auto restituita = fotografia();
+    clerk.pick("NRICH", "002");
+    clerk.enter("Text3", "20");
+    clerk.click("SALVA");
+    EXPECT_THAT(clerk.said(), ElementsAre("NON E' STATA VERSATA NESSUNA CAUZIONE",
+                                          HasText("E' GIA' STATA RESTITUITA TUTTA")));
+    EXPECT_EQ(fotografia(), restituita);
 }
 
 TEST_F(RimborsoCauzioneTest, ANameChoosesTheLastBookingOrNone)

@@ -51,6 +51,7 @@ TEST_F(RevocaTest, ASecurityDepositIsNotGivenBackTwice)
     EXPECT_THAT(righe("saldi2026.dat").mid(4),
                 ElementsAre("10/05/2026*0001*0,00*0*0*-40 *-50 *1*0012",
                             "10/05/2026*0001*0,00*0*0*-40 **2*0012"));
+    EXPECT_THROW(restituisci_cauzione(archivio, 1, Importo::euro(10), giorno(2, 8)), Refusal);
 }
 
 TEST_F(RevocaTest, TheRefundIsNegativeAndWithinTheDeposit)
