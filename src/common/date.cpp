@@ -26,8 +26,20 @@ QString data_breve(QDate data)
 {
     if (!data.isValid())
         return {};
-    return con_zeri(data.day(), 2) + u'/' + con_zeri(data.month(), 2) + u'/' +
-           con_zeri(data.year(), 4);
+    int anno = 0;
+    int mese = 0;
+    int giorno = 0;
+    // Once, where day(), month() and year() would each work it out again.
+    data.getDate(&anno, &mese, &giorno);
+    if (anno < 1 || anno > 9999)
+        return con_zeri(giorno, 2) + u'/' + con_zeri(mese, 2) + u'/' + con_zeri(anno, 4);
+    // Lists show a thousand of these, so they are spelt out without a format to read.
+    const auto cifra = [](int valore) { return QChar{static_cast<char16_t>(u'0' + valore)}; };
+    const QChar testo[] = {cifra(giorno / 10), cifra(giorno % 10),     u'/',
+                           cifra(mese / 10),   cifra(mese % 10),       u'/',
+                           cifra(anno / 1000), cifra(anno / 100 % 10), cifra(anno / 10 % 10),
+                           cifra(anno % 10)};
+    return QString{testo, std::size(testo)};
 }
 
 QString nome_del_mese(int mese)

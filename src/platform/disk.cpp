@@ -5,8 +5,9 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
-#include <filesystem>
 #include <unistd.h>
 
 namespace torvela {
@@ -14,12 +15,21 @@ namespace torvela {
 // Not with QDir, which hides failures, and would also sort, filter and stat the entries.
 std::optional<QStringList> Disk::list(const QString& folder)
 {
+    DIR* const stream = ::opendir(QFile::encodeName(folder).constData());
+    if (!stream)
+        return {};
     QStringList names;
-    std::error_code error;
-    for (std::filesystem::directory_iterator entry{QFile::encodeName(folder).constData(), error};
-         !error && entry != std::filesystem::directory_iterator{}; entry.increment(error))
-        names << QFile::decodeName(entry->path().filename().c_str());
-    if (error)
+    for (;;) {
+        errno = 0; // The only way that readdir() tells a failure from the end.
+        const dirent* const entry = ::readdir(stream);
+        if (!entry)
+            break;
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+            names << QFile::decodeName(entry->d_name);
+    }
+    const bool failed = errno != 0;
+    ::closedir(stream);
+    if (failed)
         return {};
     return names;
 }
