@@ -46,8 +46,9 @@ Lettura leggi_campi(QStringView riga, Record& record)
     for (const Campo<Record>& campo : forma.campi) {
         if (inizio > riga.size())
             return {.riuscita = forma.tolleranza == Tolleranza::completa, .da_riscrivere = true};
-        const qsizetype separatore = riga.indexOf(forma.separatore, inizio);
-        const qsizetype fine = separatore < 0 ? riga.size() : separatore;
+        // Fields are short: a plain search beats the general one that indexOf() takes here.
+        const qsizetype fine =
+            std::find(riga.begin() + inizio, riga.end(), forma.separatore) - riga.begin();
         const Lettura letto = leggi_campo(campo, riga.sliced(inizio, fine - inizio), record);
         if (!letto.riuscita)
             return letto;
