@@ -77,7 +77,7 @@ void spese::vedi_appartamento()
     for (const auto& [suo_codice, sua_via, civico] : candidati)
         righe << QStringList{QString::number(righe.size() + 1), suo_codice,
                              sua_via.leftJustified(24), civico.size() < 5 ? u' ' + civico : civico}
-                     .join(" - ");
+                     .join(u" - ");
     elenco.fill(numbered(righe));
     scegli.show();
     offri_candidati();

@@ -6,9 +6,40 @@
 #include <QLocale>
 
 namespace torvela {
+namespace {
+
+/// "dd/mm/yyyy", the form of every date that the program writes, read without searching. Nothing
+/// for any other text, which the general reading takes.
+std::optional<QDate> data_scritta(QStringView testo)
+{
+    constexpr QStringView forma = u"00/00/0000";
+    if (testo.size() != forma.size())
+        return {};
+    int parti[3] = {};
+    int parte = 0;
+    for (qsizetype i = 0; i < testo.size(); ++i) {
+        const char16_t c = testo[i].unicode();
+        if (forma[i] == u'/') {
+            if (c != u'/')
+                return {};
+            ++parte;
+        } else if (c >= u'0' && c <= u'9') {
+            parti[parte] = parti[parte] * 10 + (c - u'0');
+        } else {
+            return {};
+        }
+    }
+    if (parti[2] < 1000)
+        return {};
+    return QDate{parti[2], parti[1], parti[0]};
+}
+
+} // namespace
 
 QDate leggi_data(QStringView testo)
 {
+    if (const auto data = data_scritta(testo))
+        return *data;
     testo = testo.trimmed();
     const qsizetype prima = testo.indexOf(u'/');
     const qsizetype seconda = testo.lastIndexOf(u'/');

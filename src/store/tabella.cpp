@@ -20,12 +20,18 @@ struct Lettura {
     bool da_riscrivere = false; ///< understood, but not in the form that the program writes
 };
 
+/// `precedente`, the record of the line before: a text equal to its own is shared, not copied,
+/// because a file repeats its amounts, codes and flags from line to line.
 template <class Record>
-Lettura leggi_campo(const Campo<Record>& campo, QStringView testo, Record& record)
+Lettura leggi_campo(const Campo<Record>& campo, QStringView testo, Record& record,
+                    const Record* precedente)
 {
     using Forma = typename Campo<Record>::Forma;
     if (campo.testo) {
-        record.*campo.testo = testo.toString();
+        if (precedente && precedente->*campo.testo == testo)
+            record.*campo.testo = precedente->*campo.testo;
+        else
+            record.*campo.testo = testo.toString();
         if (campo.forma == Forma::testo_a_righe)
             (record.*campo.testo).replace(a_capo, u'\n');
         return {};
@@ -38,7 +44,7 @@ Lettura leggi_campo(const Campo<Record>& campo, QStringView testo, Record& recor
 }
 
 template <class Record>
-Lettura leggi_campi(QStringView riga, Record& record)
+Lettura leggi_campi(QStringView riga, Record& record, const Record* precedente = nullptr)
 {
     const Schema<Record>& forma = schema<Record>();
     Lettura esito;
@@ -49,7 +55,8 @@ Lettura leggi_campi(QStringView riga, Record& record)
         // Fields are short: a plain search beats the general one that indexOf() takes here.
         const qsizetype fine =
             std::find(riga.begin() + inizio, riga.end(), forma.separatore) - riga.begin();
-        const Lettura letto = leggi_campo(campo, riga.sliced(inizio, fine - inizio), record);
+        const Lettura letto =
+            leggi_campo(campo, riga.sliced(inizio, fine - inizio), record, precedente);
         if (!letto.riuscita)
             return letto;
         esito.da_riscrivere |= letto.da_riscrivere;
@@ -127,10 +134,10 @@ QList<QStringView> righe_di(QStringView testo)
 }
 
 template <class Record>
-Tabella<Record>::Tabella(QString file, const QByteArray& contenuto) : file_(std::move(file))
+Tabella<Record>::Tabella(QString file, const QByteArray& contenuto)
+    : file_(std::move(file)), letto_(from_code_page(contenuto))
 {
-    const QString testo = from_code_page(contenuto);
-    for (const QStringView riga : righe_di(testo)) {
+    for (const QStringView riga : righe_di(letto_)) {
         if (righe() == schema<Record>().capacita || !carica_riga(riga)) {
             segna_guasto();
             break;
@@ -152,7 +159,8 @@ bool Tabella<Record>::carica_riga(QStringView riga)
     const Schema<Record>& forma = schema<Record>();
     const bool conserva = forma.tolleranza == Tolleranza::conserva;
     Record record;
-    const Lettura letta = leggi_campi(riga.trimmed().isEmpty() ? QStringView{} : riga, record);
+    const Lettura letta = leggi_campi(riga.trimmed().isEmpty() ? QStringView{} : riga, record,
+                                      record_.empty() ? nullptr : &record_.back());
     if (!letta.riuscita && !conserva &&
         (forma.tolleranza != Tolleranza::righe_senza_campi || riga.contains(forma.separatore)))
         return false;
@@ -160,7 +168,9 @@ bool Tabella<Record>::carica_riga(QStringView riga)
         segna_guasto();
 
     const bool riscrivi = letta.riuscita && letta.da_riscrivere && !conserva;
-    testi_.push_back(riscrivi ? scrivi_riga(record, riga.toString()) : riga.toString());
+    // A line kept as it came is not copied: it points into the text, which outlives it.
+    testi_.push_back(riscrivi ? scrivi_riga(record, riga.toString())
+                              : QString::fromRawData(riga.data(), riga.size()));
     record_.push_back(letta.riuscita ? std::move(record) : Record{});
     return true;
 }

@@ -89,6 +89,7 @@ private:
     void segna_modifica();
 
     QString file_;
+    QString letto_; ///< the file's text as loaded; never changed, so the rows may point into it
     std::vector<Record> record_;
     std::vector<QString> testi_; ///< each row's line, so that untouched rows go back as they came
     int riga_guasta_ = 0;        ///< the first whose fields could not be read

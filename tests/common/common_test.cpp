@@ -63,7 +63,10 @@ TEST(Date, AreReadDayFirstOrNotAtAll)
         EXPECT_EQ(data_breve(leggi_data(testo)), "01/07/2025");
     EXPECT_THAT((QStringList{data_breve({2026, 12, 31}), data_breve({999, 1, 9}), data_breve({})}),
                 testing::ElementsAre("31/12/2026", "09/01/0999", ""));
-    for (const QString testo : {"", "0.00.00", "29/02/2025", "1/7", "1/7/202", "1/1/7/2025", "//"})
+    EXPECT_EQ(leggi_data(u"29/02/2024"), QDate(2024, 2, 29));
+    for (const QString testo :
+         {"", "0.00.00", "29/02/2025", "1/7", "1/7/202", "1/1/7/2025", "//", "00/07/2025",
+          "01/13/2025", "09/01/0999", "01-07-2025", "0x/07/2025"})
         EXPECT_FALSE(leggi_data(testo).isValid()) << testo;
     for (const QString testo : {"26", "20266", " 202", "0026", "../x", "+202"})
         EXPECT_FALSE(leggi_anno(testo)) << testo;

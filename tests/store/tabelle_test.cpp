@@ -100,6 +100,16 @@ TEST_F(TabelleTest, EachLoaderTreatsAnEmptyLineItsOwnWay)
     EXPECT_EQ(righe("Vie.dat").last(), "0004**VIA NUOVA* $$");
 }
 
+TEST_F(TabelleTest, ACopyWritesBackItsLinesAfterTheLoadHasGone)
+{
+    scrivi("Vie.dat", {"0001**VIA ROMA* $$", "0002**VIA ROMA* $$"});
+    auto caricata = std::make_unique<Vie>(carica_vie(archivio));
+    const Vie copia = *caricata;
+    caricata.reset();
+    EXPECT_EQ(copia.contenuto(), leggi_byte("Vie.dat"));
+    EXPECT_EQ(copia[2].nome, "VIA ROMA");
+}
+
 TEST_F(TabelleTest, RefusesWhatWouldSplitARecordAndAFullTable)
 {
     for (const QString nome : {"A*B", "A\nB", "A\rB", "ŁUKASZ"})

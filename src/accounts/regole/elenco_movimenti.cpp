@@ -27,7 +27,7 @@ QString riga_di(const Voce& voce)
     if (voce.di_affitto())
         parti << in_colonna(voce.prenotazione.dal) << in_colonna(voce.prenotazione.al);
     parti << in_colonna(voce.importo);
-    return " | " + parti.join(" - ");
+    return QStringLiteral(" | ") + parti.join(u" - ");
 }
 
 } // namespace

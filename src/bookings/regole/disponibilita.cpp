@@ -47,7 +47,7 @@ QString testo_disponibilita(const RigaDisponibilita& riga)
                               data_breve(riga.dal),
                               data_breve(riga.al),
                               riga.prezzo.testo().rightJustified(8)};
-    return " | " + colonne.join(" - ") + " |";
+    return QStringLiteral(" | ") + colonne.join(u" - ") + QStringLiteral(" |");
 }
 
 } // namespace torvela

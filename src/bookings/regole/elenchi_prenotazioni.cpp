@@ -123,7 +123,7 @@ QString testo_riga(const PrenotazioneDelCliente& prenotazione)
                        colonna_nome(prenotazione.via),
                        data_breve(prenotazione.giorni.dal),
                        data_breve(prenotazione.giorni.al)}
-        .join(" - ");
+        .join(u" - ");
 }
 
 QString testo_riga(const RigaPrenotazione& prenotazione)
