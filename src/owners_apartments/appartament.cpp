@@ -145,7 +145,7 @@ void appartament::scegli_proprietario()
     if (immobili.appartamenti[righe_del_proprietario.back()].periodicita.isEmpty())
         tell("DEVI VALORIZZARE LA PERIODICITA'");
     else
-        vedi_calendario();
+        vedi_calendario(immobili.appartamenti);
 }
 
 void appartament::cambia()
@@ -202,9 +202,14 @@ void appartament::mostra(const Immobili& immobili, int numero_riga)
 }
 
 /// By the stored code, never by what has been typed into its box.
+void appartament::vedi_calendario(const Appartamenti& appartamenti)
+{
+    calendario.mostra(appartamenti[riga_mostrata].codice);
+}
+
 void appartament::vedi_calendario()
 {
-    calendario.mostra(carica_appartamenti(contesto.archivio)[riga_mostrata].codice);
+    vedi_calendario(carica_appartamenti(contesto.archivio));
 }
 
 void appartament::blocca_dati(bool bloccati)
@@ -224,8 +229,9 @@ void appartament::riapri_elenco()
 void appartament::scegli_appartamento()
 {
     elenco.hide();
-    mostra(Immobili{contesto.archivio}, elenco.key());
-    vedi_calendario();
+    const Immobili immobili{contesto.archivio};
+    mostra(immobili, elenco.key());
+    vedi_calendario(immobili.appartamenti);
 }
 
 void appartament::aggiungi()
@@ -337,7 +343,7 @@ void appartament::salva()
     const Immobili immobili{contesto.archivio};
     elenca(immobili);
     mostra(immobili, scritta);
-    vedi_calendario();
+    vedi_calendario(immobili.appartamenti);
 }
 
 } // namespace torvela

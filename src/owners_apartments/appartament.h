@@ -29,6 +29,7 @@ private:
     void elenca(const Immobili& immobili);
     void mostra(const Immobili& immobili, int numero_riga);
     void vedi_calendario();
+    void vedi_calendario(const Appartamenti& appartamenti);
     void blocca_dati(bool bloccati);
     void riapri_elenco();
     void scegli_appartamento();
