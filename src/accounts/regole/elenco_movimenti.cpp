@@ -22,8 +22,10 @@ bool compare_in(ElencoMovimenti elenco, const Voce& voce)
 
 QString riga_di(const Voce& voce)
 {
-    QStringList parti{in_colonna(voce.data), nome_in_colonna(voce.proprietario.value_or("")),
-                      voce.descrizione_in_colonna()};
+    QStringList parti;
+    parti.reserve(6);
+    parti << in_colonna(voce.data) << nome_in_colonna(voce.proprietario.value_or(QString{}))
+          << voce.descrizione_in_colonna();
     if (voce.di_affitto())
         parti << in_colonna(voce.prenotazione.dal) << in_colonna(voce.prenotazione.al);
     parti << in_colonna(voce.importo);

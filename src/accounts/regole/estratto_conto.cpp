@@ -5,7 +5,9 @@ namespace {
 
 RigaEstratto riga_di(const Voce& voce)
 {
-    QStringList parti{in_colonna(voce.data)};
+    QStringList parti;
+    parti.reserve(5);
+    parti << in_colonna(voce.data);
     if (voce.di_affitto())
         parti << voce.descrizione_in_colonna() << con_zeri(voce.appartamento)
               << in_colonna(voce.prenotazione.dal) << in_colonna(voce.prenotazione.al);
@@ -13,7 +15,9 @@ RigaEstratto riga_di(const Voce& voce)
         parti << voce.descrizione.leftJustified(55) << con_zeri(voce.appartamento);
     else
         parti << voce.descrizione_in_colonna();
-    return {parti.join(u' ') + (voce.di_affitto() ? " " : "  "), in_colonna(voce.importo)};
+    QString testo = parti.join(u' ');
+    testo += QStringView{voce.di_affitto() ? u" " : u"  "};
+    return {testo, in_colonna(voce.importo)};
 }
 
 void aggiungi(EstrattoConto& conto, const Voce& voce)

@@ -11,12 +11,12 @@ std::optional<Voce> voce_di(const MovimentoLetto& movimento, const Spese& spese)
     if (!movimento.acconto.zero())
         return Voce{.causale = Causale::acconto,
                     .descrizione = movimento.acconto.positivo()
-                                       ? " ACCONTO AFFITTO PER IL PERIODO "
-                                       : " RESTITUZ. ACC. PER REVOCA PER. ",
+                                       ? QStringLiteral(" ACCONTO AFFITTO PER IL PERIODO ")
+                                       : QStringLiteral(" RESTITUZ. ACC. PER REVOCA PER. "),
                     .importo = movimento.acconto};
     if (movimento.saldo.positivo())
         return Voce{.causale = Causale::saldo,
-                    .descrizione = " SALDO AFFITTO PER IL PERIODO ",
+                    .descrizione = QStringLiteral(" SALDO AFFITTO PER IL PERIODO "),
                     .importo = movimento.saldo};
     if (!movimento.uscita.positivo())
         return {};
@@ -25,16 +25,18 @@ std::optional<Voce> voce_di(const MovimentoLetto& movimento, const Spese& spese)
                     .descrizione = spese[movimento.spesa].descrizione,
                     .importo = movimento.uscita};
     return Voce{.causale = Causale::pagamento,
-                .descrizione = " SALDO / ACONTO AL PROPRIETARIO PER  AFFITTI ",
+                .descrizione = QStringLiteral(" SALDO / ACONTO AL PROPRIETARIO PER  AFFITTI "),
                 .importo = movimento.uscita};
 }
 
 /// Money of an apartment is its present owner's, whoever the movement itself names.
-std::optional<QString> titolare(const MovimentoLetto& movimento, const Immobili& immobili)
+std::optional<QString> titolare(const MovimentoLetto& movimento, const Proprietari& proprietari,
+                                const Appartamenti& appartamenti)
 {
-    const Proprietario& proprietario = movimento.appartamento.isEmpty()
-                                           ? immobili.proprietari.con_codice(movimento.proprietario)
-                                           : immobili.proprietario_di(movimento.appartamento);
+    const QString& codice = movimento.appartamento.isEmpty()
+                                ? movimento.proprietario
+                                : appartamenti.con_codice(movimento.appartamento).proprietario;
+    const Proprietario& proprietario = proprietari.con_codice(codice);
     if (proprietario.codice.isEmpty())
         return {};
     return proprietario.nominativo;
@@ -49,12 +51,14 @@ QString Voce::descrizione_in_colonna() const
 
 std::vector<Voce> leggi_voci(const Archivio& archivio)
 {
-    const Immobili immobili{archivio};
+    // Not the streets, which no account shows.
+    const Proprietari proprietari = carica_proprietari(archivio);
+    const Appartamenti appartamenti = carica_appartamenti(archivio);
     const Prenotazioni prenotazioni = carica_prenotazioni(archivio);
     const Saldi saldi = carica_saldi(archivio);
     const Spese spese = carica_spese(archivio);
-    immobili.proprietari.esigi_integra();
-    immobili.appartamenti.esigi_integra();
+    proprietari.esigi_integra();
+    appartamenti.esigi_integra();
     prenotazioni.esigi_integra();
     saldi.esigi_integra();
 
@@ -64,7 +68,7 @@ std::vector<Voce> leggi_voci(const Archivio& archivio)
         if (!voce || movimento.appartamento == appartamento_escluso)
             continue;
         voce->data = movimento.data;
-        voce->proprietario = titolare(movimento, immobili);
+        voce->proprietario = titolare(movimento, proprietari, appartamenti);
         voce->appartamento = movimento.appartamento;
         voce->prenotazione = prenotazioni[movimento.prenotazione];
         voci.push_back(std::move(*voce));
