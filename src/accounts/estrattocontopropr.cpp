@@ -88,7 +88,7 @@ void EstrattoContoPropr::calcola()
     if (!scelta.scelto())
         return;
 
-    righe = calcola_estratto_conto(contesto.archivio, *scelta.scelto(), filtro()).righe;
+    righe = calcola_estratto_conto(contesto.archivio, *scelta.scelto(), filtro()).righe();
     Lines linee;
     for (const RigaEstratto& riga : righe)
         linee.push_back({riga.testo + riga.importo});

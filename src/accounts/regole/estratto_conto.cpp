@@ -20,32 +20,15 @@ RigaEstratto riga_di(const Voce& voce)
     return {testo, in_colonna(voce.importo)};
 }
 
-void aggiungi(EstrattoConto& conto, const Voce& voce)
+void aggiungi(EstrattoConto& conto, Voce voce)
 {
-    conto.righe.push_back(riga_di(voce));
     if (voce.di_affitto())
         conto.affitti += voce.importo;
     else if (voce.causale == Causale::spesa)
         conto.spese += voce.importo;
     else
         conto.pagato += voce.importo;
-}
-
-void addebita_provvigione(EstrattoConto& conto, const QString& percentuale)
-{
-    conto.provvigione = conto.affitti.percento(Percentuale::da(percentuale)).al_centesimo();
-    conto.righe.push_back({QString(17, u' ') + "         IMPORTO PER L'AGENZIA PARI AL " +
-                               percentuale + "% SU " + conto.affitti.testo() + " €  ",
-                           in_colonna(*conto.provvigione)});
-}
-
-void chiudi(EstrattoConto& conto)
-{
-    conto.righe.push_back({QString(73, u' ') + "--", QString(10, u'-')});
-    if (conto.residuo().positivo())
-        conto.righe.push_back(
-            {"            T O T A L E   A  S A L D O  D E L  P R O P R I E T A R I O   ",
-             in_colonna(conto.residuo())});
+    conto.voci.push_back(std::move(voce));
 }
 
 } // namespace
@@ -55,19 +38,39 @@ Importo EstrattoConto::residuo() const
     return (affitti - spese - pagato - provvigione.value_or(Importo{})).al_centesimo();
 }
 
+std::vector<RigaEstratto> EstrattoConto::righe() const
+{
+    std::vector<RigaEstratto> righe;
+    righe.reserve(voci.size() + 3);
+    for (const Voce& voce : voci)
+        righe.push_back(riga_di(voce));
+    if (provvigione)
+        righe.push_back({QString(17, u' ') + "         IMPORTO PER L'AGENZIA PARI AL " +
+                             percentuale + "% SU " + affitti.testo() + " €  ",
+                         in_colonna(*provvigione)});
+    righe.push_back({QString(73, u' ') + "--", QString(10, u'-')});
+    if (residuo().positivo())
+        righe.push_back(
+            {"            T O T A L E   A  S A L D O  D E L  P R O P R I E T A R I O   ",
+             in_colonna(residuo())});
+    return righe;
+}
+
 EstrattoConto calcola_estratto_conto(const Archivio& archivio, const Proprietario& proprietario,
                                      std::optional<Causale> filtro)
 {
     EstrattoConto conto;
-    for (const Voce& voce : leggi_voci(archivio)) {
+    for (Voce& voce : leggi_voci(archivio)) {
         const bool sua =
             voce.proprietario && stesso_nome(*voce.proprietario, proprietario.nominativo);
         if (sua && (!filtro || voce.causale == filtro))
-            aggiungi(conto, voce);
+            aggiungi(conto, std::move(voce));
     }
-    if (proprietario.rapporto.trimmed() != rapporto::contratto)
-        addebita_provvigione(conto, carica_agenzia(archivio).perc_affitti.trimmed());
-    chiudi(conto);
+    if (proprietario.rapporto.trimmed() != rapporto::contratto) {
+        conto.percentuale = carica_agenzia(archivio).perc_affitti.trimmed();
+        conto.provvigione =
+            conto.affitti.percento(Percentuale::da(conto.percentuale)).al_centesimo();
+    }
     return conto;
 }
 

@@ -7,15 +7,18 @@
 namespace torvela {
 
 struct EstrattoConto {
-    std::vector<RigaEstratto> righe;
+    std::vector<Voce> voci; ///< the account's, in the order in which they were recorded
     Importo affitti;
     Importo spese;
     Importo pagato;
     /// The agency's share, to the cent so that the lines add up. An owner under contract owes none.
     std::optional<Importo> provvigione;
+    QString percentuale; ///< of the agency's share, as the settings give it
 
     /// What is still due to the owner, to the cent: paying it leaves exactly zero.
     Importo residuo() const;
+    /// As listed and printed: a line a movement, then the agency's share and what is due.
+    std::vector<RigaEstratto> righe() const;
 };
 
 /// Owners registered under one name share one account. With a filter, the totals too cover that

@@ -18,7 +18,7 @@ protected:
     static QStringList linee(const EstrattoConto& estratto)
     {
         QStringList intere;
-        for (const RigaEstratto& riga : estratto.righe) {
+        for (const RigaEstratto& riga : estratto.righe()) {
             EXPECT_EQ(riga.importo.size(), 10);
             intere << riga.testo + riga.importo;
         }
@@ -60,7 +60,7 @@ TEST_F(ContoTest, TheStatementAndTheListOfASeason)
                                                         {Causale::spesa, 3, "-80,50"},
                                                         {Causale::pagamento, 3, "-400,00"}};
     for (const auto& [filtro, quante, residuo] : filtri) {
-        EXPECT_THAT(conto(1, filtro).righe, SizeIs(quante));
+        EXPECT_THAT(conto(1, filtro).righe(), SizeIs(quante));
         EXPECT_EQ(conto(1, filtro).residuo().testo(), residuo);
     }
 }
