@@ -89,6 +89,9 @@ void GrigliaPeriodi::vedi_periodi(const QString& appartamento)
     pulisce_periodi();
     intesta(appartamento);
 
+    // Each period shown proposes its next day to the empty rows below it. The pickers take only
+    // the last proposal, which is all that they would show.
+    DateRighe proposte = date();
     auto periodo = calendario.begin();
     for (RigaPeriodo& riga : righe_) {
         riga.spunta.setEnabled(true);
@@ -97,10 +100,12 @@ void GrigliaPeriodi::vedi_periodi(const QString& appartamento)
         riga.posto = riga.indice;
         if (da_mostrare(periodo->second)) {
             riga.mostra(periodo->second);
-            adegua(adegua_dataf, riga);
+            proposte[riga.indice] = riga.date();
+            adegua_dataf(proposte, riga.indice);
         }
         ++periodo;
     }
+    imposta_date(proposte);
 }
 
 void GrigliaPeriodi::intesta(const QString& appartamento)
@@ -298,6 +303,11 @@ void GrigliaPeriodi::adegua(void (*regola)(DateRighe&, int), const RigaPeriodo& 
 {
     DateRighe nuove = date();
     regola(nuove, riga.indice);
+    imposta_date(nuove);
+}
+
+void GrigliaPeriodi::imposta_date(const DateRighe& nuove)
+{
     for (RigaPeriodo& una : righe_) {
         // Setting a date, even the same one, would disturb a picker that is being typed into.
         const auto [dal, al] = nuove[una.indice].giorni;

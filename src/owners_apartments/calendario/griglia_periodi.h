@@ -43,6 +43,7 @@ private:
     int numero_periodo(const RigaPeriodo& riga) const;
     DateRighe date() const;
     void adegua(void (*regola)(DateRighe&, int), const RigaPeriodo& riga);
+    void imposta_date(const DateRighe& nuove);
     void blocca_calendari(const RigaPeriodo& in_modifica);
     void sblocca_calendari();
 

@@ -201,6 +201,20 @@ TEST_F(CalendarioTest, AFirstDayTypedCascadesFromItsOwnRow)
     EXPECT_EQ(riga(2), "16/06 30/06 600,00 LIB");
 }
 
+TEST_F(CalendarioTest, AnEmptyRowProposesTheDayAfterThePeriodShownAboveIt)
+{
+    registra_appartamento();
+    campione.periodo("12", giorno(1, 6), giorno(15, 6), "500");
+    campione.periodo("12", giorno(16, 6), giorno(30, 6), "0,00"); // Free at no price: not shown.
+    campione.periodo("12", giorno(1, 7), giorno(15, 7), "700");
+    apri_scheda_di("ROSSI");
+    EXPECT_EQ(riga(1), "01/06 15/06 500,00 LIB");
+    EXPECT_EQ(riga(2), "16/06 16/06  ");
+    EXPECT_EQ(riga(3), "01/07 15/07 700,00 LIB");
+    EXPECT_EQ(riga(4), "16/07 16/07  ");
+    EXPECT_EQ(riga(16), "16/07 16/07  ");
+}
+
 TEST_F(CalendarioTest, ThePricePutAsideSurvivesFurtherClicksAndComesBack)
 {
     registra_giugno();
