@@ -249,7 +249,8 @@ QFont heading_font()
 QFont fixed_font(int pixels)
 {
     QFont font{QStringList{"Courier New", "Liberation Mono"}};
-    font.setStyleHint(QFont::Monospace);
+    // Each character keeps its cell, so the text needs no shaping: a long list paints sooner.
+    font.setStyleHint(QFont::Monospace, QFont::PreferNoShaping);
     font.setPixelSize(pixels);
     return font;
 }
