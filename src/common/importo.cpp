@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include <cstdlib>
+#include <iterator>
 
 namespace torvela {
 namespace {
@@ -14,6 +15,27 @@ constexpr std::int64_t milione = 1'000'000;
 // With these bounds a percentage of the sum of a whole year's amounts still fits 64 bits.
 constexpr std::int64_t limite_importo = 100 * milione;
 constexpr std::int64_t limite_percentuale = 1000;
+
+/// "-1.234,56" for -123456 cents, or "-1234,56" without the dots. Spelt out from the right, because
+/// lists write a thousand of these.
+QString in_cifre(std::int64_t centesimi, bool con_punti)
+{
+    char16_t testo[32];
+    auto inizio = std::ssize(testo);
+    std::uint64_t resto = centesimi < 0 ? 0 - static_cast<std::uint64_t>(centesimi)
+                                        : static_cast<std::uint64_t>(centesimi);
+    for (int cifra = 0; cifra < 3 || resto != 0; ++cifra) {
+        if (cifra == 2)
+            testo[--inizio] = u',';
+        else if (con_punti && cifra > 2 && (cifra - 2) % 3 == 0)
+            testo[--inizio] = u'.';
+        testo[--inizio] = static_cast<char16_t>(u'0' + resto % 10);
+        resto /= 10;
+    }
+    if (centesimi < 0)
+        testo[--inizio] = u'-';
+    return QString{reinterpret_cast<const QChar*>(testo + inizio), std::ssize(testo) - inizio};
+}
 
 /// Reads a decimal number below the limit into millionths; further decimals are dropped.
 std::optional<std::int64_t> leggi_milionesimi(QStringView testo, std::int64_t limite)
@@ -79,19 +101,12 @@ Importo Importo::da(QStringView testo)
 
 QString Importo::testo() const
 {
-    QString scritto = testo_senza_punti();
-    const qsizetype prima_cifra = scritto.startsWith(u'-') ? 1 : 0;
-    for (qsizetype punto = scritto.indexOf(u',') - 3; punto > prima_cifra; punto -= 3)
-        scritto.insert(punto, u'.');
-    return scritto;
+    return in_cifre(al_centesimo().milionesimi_ / centesimo, true);
 }
 
 QString Importo::testo_senza_punti() const
 {
-    const std::int64_t quanti = al_centesimo().milionesimi_ / centesimo;
-    QString scritto = QString::number(std::abs(quanti)).rightJustified(3, u'0');
-    scritto.insert(scritto.size() - 2, u',');
-    return quanti < 0 ? u'-' + scritto : scritto;
+    return in_cifre(al_centesimo().milionesimi_ / centesimo, false);
 }
 
 QString Importo::testo_breve() const

@@ -214,7 +214,9 @@ int Tabella<Record>::riga_del_codice([[maybe_unused]] QStringView codice) const
             indice_.remove({});
         }
     }
-    return indice_.value(chiave_codice(codice).toString());
+    // The key is only looked up, so it may point into the code rather than copy it.
+    const QStringView chiave = chiave_codice(codice);
+    return indice_.value(QString::fromRawData(chiave.data(), chiave.size()));
 }
 
 template <class Record>

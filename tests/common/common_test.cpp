@@ -19,6 +19,8 @@ TEST(Importo, ReadsAndWritesTheItalianForm)
         {"-0,005", "0,00", "0"},
         {"-0,006", "-0,01", "-0,01"},
         {"1,0049999999", "1,00", "1"},
+        {"999,99", "999,99", "999,99"},
+        {"-1000", "-1.000,00", "-1000"},
     };
     for (const auto& caso : casi) {
         EXPECT_EQ(Importo::da(caso.letto).testo(), caso.testo);
