@@ -77,9 +77,15 @@ Immobili::Immobili(const Archivio& archivio)
 {
 }
 
-const Proprietario& Immobili::proprietario_di(QStringView appartamento) const
+const Proprietario& proprietario_di(const Proprietari& proprietari,
+                                    const Appartamenti& appartamenti, QStringView appartamento)
 {
     return proprietari.con_codice(appartamenti.con_codice(appartamento).proprietario);
+}
+
+const Proprietario& Immobili::proprietario_di(QStringView appartamento) const
+{
+    return torvela::proprietario_di(proprietari, appartamenti, appartamento);
 }
 
 const QString& Immobili::via_di(QStringView appartamento) const

@@ -40,6 +40,10 @@ Fatture carica_fatture(const Archivio& archivio);
 Banche carica_banche(const Archivio& archivio);
 Agenzia carica_agenzia(const Archivio& archivio);
 
+/// By apartment code; empty when the apartment or its owner is not registered.
+const Proprietario& proprietario_di(const Proprietari& proprietari,
+                                    const Appartamenti& appartamenti, QStringView appartamento);
+
 /// The three registers that together say whose an apartment is and where it is.
 struct Immobili {
     explicit Immobili(const Archivio& archivio);

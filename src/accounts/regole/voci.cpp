@@ -33,10 +33,10 @@ std::optional<Voce> voce_di(const MovimentoLetto& movimento, const Spese& spese)
 std::optional<QString> titolare(const MovimentoLetto& movimento, const Proprietari& proprietari,
                                 const Appartamenti& appartamenti)
 {
-    const QString& codice = movimento.appartamento.isEmpty()
-                                ? movimento.proprietario
-                                : appartamenti.con_codice(movimento.appartamento).proprietario;
-    const Proprietario& proprietario = proprietari.con_codice(codice);
+    const Proprietario& proprietario =
+        movimento.appartamento.isEmpty()
+            ? proprietari.con_codice(movimento.proprietario)
+            : proprietario_di(proprietari, appartamenti, movimento.appartamento);
     if (proprietario.codice.isEmpty())
         return {};
     return proprietario.nominativo;
