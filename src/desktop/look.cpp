@@ -20,10 +20,38 @@ constexpr QColor disabled_ink{0x8A, 0x97, 0x9C};
 constexpr int field_height = 26;
 constexpr int button_height = 34;
 
+QPalette palette()
+{
+    QPalette colours{paper, desk};
+    colours.setColor(QPalette::Base, paper);
+    colours.setColor(QPalette::AlternateBase, locked);
+    colours.setColor(QPalette::Highlight, accent);
+    colours.setColor(QPalette::HighlightedText, paper);
+    colours.setColor(QPalette::Link, accent);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        colours.setColor(role, ink);
+        colours.setColor(QPalette::Disabled, role, disabled_ink);
+    }
+    colours.setColor(QPalette::Disabled, QPalette::Base, locked);
+    colours.setColor(QPalette::Disabled, QPalette::Button, locked);
+    colours.setColor(QPalette::Disabled, QPalette::Highlight, edge);
+    return colours;
+}
+
 /// Fusion, flattened.
 class Style : public QProxyStyle {
 public:
     Style() : QProxyStyle("Fusion") {}
+
+    using QProxyStyle::polish;
+
+    /// The colours are the style's own rather than set on the application, so that every widget
+    /// shares one palette and Fusion's drawings, cached by palette, serve every field alike.
+    void polish(QPalette& colours) override
+    {
+        colours = palette();
+        colours.setResolveMask(0);
+    }
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override
@@ -186,24 +214,6 @@ private:
     QColor colour_;
 };
 
-QPalette palette()
-{
-    QPalette colours{paper, desk};
-    colours.setColor(QPalette::Base, paper);
-    colours.setColor(QPalette::AlternateBase, locked);
-    colours.setColor(QPalette::Highlight, accent);
-    colours.setColor(QPalette::HighlightedText, paper);
-    colours.setColor(QPalette::Link, accent);
-    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-        colours.setColor(role, ink);
-        colours.setColor(QPalette::Disabled, role, disabled_ink);
-    }
-    colours.setColor(QPalette::Disabled, QPalette::Base, locked);
-    colours.setColor(QPalette::Disabled, QPalette::Button, locked);
-    colours.setColor(QPalette::Disabled, QPalette::Highlight, edge);
-    return colours;
-}
-
 QFont plain_font(int pixels)
 {
     QFont font{"Liberation Sans"};
@@ -218,7 +228,6 @@ void apply()
 {
     QApplication::setApplicationName("TORVELA");
     QApplication::setStyle(new Style);
-    QApplication::setPalette(palette());
     QApplication::setFont(plain_font(13));
     // In one size, or Qt draws it in four before it shows the first window.
     QApplication::setWindowIcon(icon("torvela").pixmap(64));

@@ -221,6 +221,17 @@ TEST_F(DesktopTest, AListsHighlightIsItsChoice)
     EXPECT_EQ(events().count("click list"), 3);
 }
 
+// Fusion keeps the drawing of a drop-down or a picker under its palette: a palette for each field
+// would have every field drawn from scratch the first time it shows in an active window.
+TEST_F(DesktopTest, FieldsOfAKindShareOnePaletteInTheAgencysColours)
+{
+    for (const auto* field : std::initializer_list<const QWidget*>{&bench.combo, &bench.date}) {
+        EXPECT_EQ(field->palette().cacheKey(), home.combo.palette().cacheKey());
+        EXPECT_EQ(field->palette().color(QPalette::Base), look::paper);
+        EXPECT_EQ(field->palette().color(QPalette::Highlight), look::accent);
+    }
+}
+
 TEST(ListLineTest, AnAmountEndsAtItsColumnAndIsAlwaysWhole)
 {
     const struct {
