@@ -17,13 +17,38 @@ bool is_special(char16_t code)
     return code >= first_special && code < first_special + specials.size();
 }
 
+/// Stored as the byte of the same number.
+bool is_latin1(QChar character)
+{
+    return character.unicode() <= 0xFF && !is_special(character.unicode());
+}
+
 std::optional<char> byte_of(QChar character)
 {
-    if (character.unicode() <= 0xFF && !is_special(character.unicode()))
+    if (is_latin1(character))
         return static_cast<char>(character.unicode());
     if (const qsizetype index = specials.indexOf(character); index >= 0)
         return static_cast<char>(first_special + index);
     return {};
+}
+
+// A file seldom holds a special character. Counting them is a loop that the compiler vectorises,
+// and spares the conversion from going character by character.
+
+qsizetype specials_in(QByteArrayView bytes)
+{
+    qsizetype found = 0;
+    for (const char byte : bytes)
+        found += is_special(static_cast<uchar>(byte));
+    return found;
+}
+
+qsizetype others_in(QStringView text)
+{
+    qsizetype found = 0;
+    for (const QChar character : text)
+        found += !is_latin1(character);
+    return found;
 }
 
 } // namespace
@@ -36,6 +61,8 @@ bool in_code_page(QChar character)
 QString from_code_page(QByteArrayView bytes)
 {
     QString text = QString::fromLatin1(bytes);
+    if (specials_in(bytes) == 0)
+        return text;
     for (QChar& character : text) {
         if (is_special(character.unicode()))
             character = specials[character.unicode() - first_special];
@@ -45,6 +72,8 @@ QString from_code_page(QByteArrayView bytes)
 
 QByteArray to_code_page(QStringView text)
 {
+    if (others_in(text) == 0)
+        return text.toLatin1();
     QByteArray bytes(text.size(), Qt::Uninitialized);
     std::transform(text.begin(), text.end(), bytes.begin(),
                    [](QChar character) { return byte_of(character).value_or('?'); });

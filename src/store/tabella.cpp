@@ -303,12 +303,13 @@ bool Tabella<Record>::eliminata(int riga) const
 template <class Record>
 QByteArray Tabella<Record>::contenuto() const
 {
-    QByteArray scritto;
+    // Converted once, as a whole: line by line, the conversions would cost more than the lines.
+    QString scritto;
     for (const int riga : numeri()) {
         if (!eliminata(riga))
-            scritto.append(to_code_page(testi_[riga - 1])).append("\r\n");
+            scritto.append(testi_[riga - 1]).append(u"\r\n");
     }
-    return scritto;
+    return to_code_page(scritto);
 }
 
 template class Tabella<Agenzia>;

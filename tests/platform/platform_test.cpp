@@ -15,6 +15,9 @@ TEST(CodePage, EveryByteComesBackAndCapitalsStayStorable)
         bytes += static_cast<char>(byte);
     EXPECT_EQ(to_code_page(from_code_page(bytes)), bytes);
     EXPECT_EQ(from_code_page("\x80\x92\xE0\x9F"), "€’àŸ");
+    EXPECT_EQ(from_code_page("citt\xE0"), "città");
+    EXPECT_EQ(to_code_page(u"città"), "citt\xE0");
+    EXPECT_EQ(to_code_page(u"città € Ł"), "citt\xE0 \x80 ?");
     EXPECT_FALSE(in_code_page(u'Ł'));
     EXPECT_EQ(upper_case("città µ ÿ"), "CITTÀ µ Ÿ");
 }
