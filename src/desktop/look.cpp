@@ -222,6 +222,25 @@ QFont plain_font(int pixels)
     return font;
 }
 
+/// A rounded panel, drawn as a path.
+void paint_panel(QPainter& painter, const QRect& rect, QColor fill, QColor border, int radius)
+{
+    const auto outline = [&](qreal inset) {
+        const qreal corner = radius + 0.5 - inset;
+        QPainterPath path;
+        path.addRoundedRect(QRectF{rect}.adjusted(inset, inset, -inset, -inset), corner, corner);
+        return path;
+    };
+    // The border is filled as a ring: a smooth pen goes pixel by pixel, at three times the cost.
+    QPainterPath ring = outline(0);
+    ring.addPath(outline(1));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(outline(0.5), fill);
+    painter.fillPath(ring, border);
+    painter.restore();
+}
+
 } // namespace
 
 void apply()
@@ -286,19 +305,42 @@ void set_disabled_ink(QWidget& widget, QColor colour)
 
 void draw_panel(QPainter& painter, const QRect& rect, QColor fill, QColor border, int radius)
 {
-    const auto outline = [&](qreal inset) {
-        const qreal corner = radius + 0.5 - inset;
-        QPainterPath path;
-        path.addRoundedRect(QRectF{rect}.adjusted(inset, inset, -inset, -inset), corner, corner);
-        return path;
-    };
-    // The border is filled as a ring: a smooth pen goes pixel by pixel, at three times the cost.
-    QPainterPath ring = outline(0);
-    ring.addPath(outline(1));
+    // Outside the corners a panel is the same from one end to the other: it is put together from
+    // a small one, drawn once, with its corners kept and its middle row and column stretched.
+    const int corner = radius + 1;
+    const int side = 2 * corner + 1;
+    if (painter.deviceTransform().type() > QTransform::TxTranslate || rect.width() < side ||
+        rect.height() < side) {
+        paint_panel(painter, rect, fill, border, radius);
+        return;
+    }
+    const QString key =
+        QStringLiteral("panel/%1/%2/%3").arg(fill.rgba()).arg(border.rgba()).arg(radius);
+    QPixmap small;
+    if (!QPixmapCache::find(key, &small)) {
+        small = QPixmap{side, side};
+        small.fill(Qt::transparent);
+        QPainter on_small{&small};
+        paint_panel(on_small, small.rect(), fill, border, radius);
+        on_small.end();
+        QPixmapCache::insert(key, small);
+    }
+
+    const struct {
+        int from, size, to, length;
+    } across[] = {{0, corner, rect.left(), corner},
+                  {corner, 1, rect.left() + corner, rect.width() - 2 * corner},
+                  {corner + 1, corner, rect.right() + 1 - corner, corner}},
+      down[] = {{0, corner, rect.top(), corner},
+                {corner, 1, rect.top() + corner, rect.height() - 2 * corner},
+                {corner + 1, corner, rect.bottom() + 1 - corner, corner}};
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(outline(0.5), fill);
-    painter.fillPath(ring, border);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    for (const auto& column : across) {
+        for (const auto& row : down)
+            painter.drawPixmap(QRect{column.to, row.to, column.length, row.length}, small,
+                               QRect{column.from, row.from, column.size, row.size});
+    }
     painter.restore();
 }
 
