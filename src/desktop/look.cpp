@@ -13,6 +13,8 @@
 #include <QTranslator>
 #include <QWidget>
 
+#include <functional>
+
 namespace torvela::look {
 namespace {
 
@@ -176,6 +178,22 @@ private:
     }
 };
 
+/// What `draw` paints on a transparent picture of that size, drawn the first time and then kept.
+QPixmap kept_drawing(const QString& key, QSize size,
+                     const std::function<void(QPainter&, const QRect&)>& draw)
+{
+    QPixmap drawn;
+    if (!QPixmapCache::find(key, &drawn)) {
+        drawn = QPixmap{size};
+        drawn.fill(Qt::transparent);
+        QPainter painter{&drawn};
+        draw(painter, drawn.rect());
+        painter.end();
+        QPixmapCache::insert(key, drawn);
+    }
+    return drawn;
+}
+
 /// Draws an icon's "currentColor" in a given colour, at whatever size is asked for.
 class IconEngine : public QIconEngine {
 public:
@@ -197,16 +215,9 @@ public:
     {
         const QString key = name_ + colour_.name() +
                             QString::asprintf("/%dx%d/%d", size.width(), size.height(), mode);
-        QPixmap drawn;
-        if (!QPixmapCache::find(key, &drawn)) {
-            drawn = QPixmap{size};
-            drawn.fill(Qt::transparent);
-            QPainter painter{&drawn};
-            paint(&painter, drawn.rect(), mode, state);
-            painter.end();
-            QPixmapCache::insert(key, drawn);
-        }
-        return drawn;
+        return kept_drawing(key, size, [&](QPainter& painter, const QRect& rect) {
+            paint(&painter, rect, mode, state);
+        });
     }
 
 private:
@@ -314,17 +325,11 @@ void draw_panel(QPainter& painter, const QRect& rect, QColor fill, QColor border
         paint_panel(painter, rect, fill, border, radius);
         return;
     }
-    const QString key =
-        QStringLiteral("panel/%1/%2/%3").arg(fill.rgba()).arg(border.rgba()).arg(radius);
-    QPixmap small;
-    if (!QPixmapCache::find(key, &small)) {
-        small = QPixmap{side, side};
-        small.fill(Qt::transparent);
-        QPainter on_small{&small};
-        paint_panel(on_small, small.rect(), fill, border, radius);
-        on_small.end();
-        QPixmapCache::insert(key, small);
-    }
+    const QPixmap small = kept_drawing(
+        QStringLiteral("panel/%1/%2/%3").arg(fill.rgba()).arg(border.rgba()).arg(radius),
+        {side, side}, [&](QPainter& on_small, const QRect& whole) {
+            paint_panel(on_small, whole, fill, border, radius);
+        });
 
     const struct {
         int from, size, to, length;
