@@ -13,6 +13,8 @@
 #include <QTranslator>
 #include <QWidget>
 
+#include <fontconfig/fontconfig.h>
+
 #include <functional>
 
 namespace torvela::look {
@@ -253,6 +255,12 @@ void paint_panel(QPainter& painter, const QRect& rect, QColor fill, QColor borde
 }
 
 } // namespace
+
+std::jthread read_font_settings()
+{
+    // Qt reads them at the first text it lays out, and finds them read.
+    return std::jthread{[] { FcInit(); }};
+}
 
 void apply()
 {

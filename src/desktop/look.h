@@ -6,6 +6,8 @@
 #include <QIcon>
 #include <QPalette>
 
+#include <thread>
+
 class QPainter;
 class QWidget;
 
@@ -26,6 +28,11 @@ inline constexpr QColor fresh{255, 255, 192};
 
 inline constexpr int spacing = 8;
 inline constexpr int margin = 14;
+
+/// Starts reading the system's font settings, which the first window's first text would wait
+/// for, on a thread of its own: the program meanwhile connects to the display. Call before the
+/// application is made, and join before apply().
+[[nodiscard]] std::jthread read_font_settings();
 
 /// Sets the application's style, palette, font and language. Call once, before any window.
 void apply();

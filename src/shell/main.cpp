@@ -9,7 +9,9 @@ int main(int argc, char** argv)
 {
     using namespace torvela;
 
+    std::jthread caratteri = look::read_font_settings();
     QApplication applicazione{argc, argv};
+    caratteri.join();
     QApplication::setQuitOnLastWindowClosed(false);
     look::apply();
 
