@@ -2,7 +2,8 @@
 # The Debian 12 packages that the project needs. Sourced by the scripts that build it.
 
 build_packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-qpa-plugins
-    qt6-translations-l10n libgl-dev qtkeychain-qt6-dev libsodium-dev libfontconfig-dev fonts-liberation xdg-utils)
+    qt6-translations-l10n libgl-dev qtkeychain-qt6-dev libsodium-dev libfontconfig-dev
+    fonts-liberation xdg-utils)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev poppler-utils)
 display_packages=(xvfb xauth xdotool openbox)
 
