@@ -116,12 +116,13 @@ void spese::conferma()
 {
     if (descrizione.text().trimmed().isEmpty())
         throw Refusal{"inserire la nota spese"};
+    // A damaged file refused only afterwards would look like an expense to be entered again, and
+    // one refused when the owner was picked like an owner without apartments.
+    if (scelta.scelto())
+        mostra_disponibile();
     // The "0000" of an owner without apartments could be the code of somebody else's.
     if (scelta.scelto() && candidati.empty())
         throw Refusal{"LA SPESA NON E' STATA REGISTRATA: IL PROPRIETARIO NON HA APPARTAMENTI"};
-    // A damaged file refused only afterwards would look like an expense to be entered again.
-    if (!appartamento.empty())
-        mostra_disponibile();
 
     registra_spesa(contesto.archivio, {.data = data.date(),
                                        .proprietario = codice_proprietario.text(),

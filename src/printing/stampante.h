@@ -13,9 +13,8 @@ public:
     explicit Stampante(const Archivio& archivio) : archivio_(archivio) {}
     virtual ~Stampante() = default;
 
-    /// Where the documents find the settings, the tables, their templates and the logo. A
-    /// damaged file is refused, so no page comes out with part of it missing.
-    Archivio archivio() const { return archivio_.senza_guasti(); }
+    /// Where the documents find the settings, the tables, their templates and the logo.
+    const Archivio& archivio() const { return archivio_; }
 
     /// One collated copy on the default printer or, on a machine without one, a new PDF of this
     /// name among the user's documents. Throws a Refusal when no page came out.

@@ -67,13 +67,6 @@ Archivio Archivio::dell_anno(int anno) const
     return altro;
 }
 
-Archivio Archivio::senza_guasti() const
-{
-    Archivio altro = *this;
-    altro.rifiuta_guasti_ = true;
-    return altro;
-}
-
 void Archivio::leggi_cartella()
 {
     if (cartella_non_ricordata_)

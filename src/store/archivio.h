@@ -28,8 +28,6 @@ public:
     std::set<int> anni() const;
     /// The same folders, for another year.
     Archivio dell_anno(int anno) const;
-    /// The same archives, for work that must miss no row: each load refuses a damaged file.
-    Archivio senza_guasti() const;
 
     void imposta_anno(int anno) { anno_gestione_ = anno; }
     /// Takes the data folder from "cartella.txt"; keeps the present one when that names none.
@@ -48,14 +46,14 @@ public:
         return completa_nome(schema<Record>().file, conto);
     }
 
-    /// A missing file is created empty.
+    /// A missing file is created empty. A damaged one is refused, as its writers refuse it, so
+    /// that no list, search or page shows part of a file as the whole.
     template <class Record>
     Tabella<Record> carica(const QString& conto = {}) const
     {
         const QString file = nome_file<Record>(conto);
         Tabella<Record> tabella{file, apri(schema<Record>().cartella).read_or_create(file)};
-        if (rifiuta_guasti_)
-            tabella.esigi_integra();
+        tabella.esigi_integra();
         return tabella;
     }
 
@@ -63,7 +61,7 @@ public:
     template <class... Record>
     void esigi_integri() const
     {
-        (carica<Record>().esigi_integra(), ...);
+        (carica<Record>(), ...);
     }
 
 private:
@@ -75,7 +73,6 @@ private:
     QString cartella_dati_;
     bool cartella_non_ricordata_ = false;
     int anno_gestione_;
-    bool rifiuta_guasti_ = false;
     mutable Hold presa_programma_;
     mutable Hold presa_dati_;
 };

@@ -71,7 +71,7 @@ bool serve_ancora(const Archivio& archivio, const Cliente& cliente, QDate oggi)
 bool serve_ancora(const Archivio& archivio, const Proprietario& proprietario, QDate oggi)
 {
     QStringList appartamenti;
-    for (const Appartamento& appartamento : carica_appartamenti(archivio.senza_guasti())) {
+    for (const Appartamento& appartamento : carica_appartamenti(archivio)) {
         if (stesso_codice(appartamento.proprietario, proprietario.codice))
             appartamenti << appartamento.codice;
     }

@@ -82,11 +82,6 @@ void scrivi_calendario(Periodi& periodi, const Calendario& calendario)
 }
 
 /// The same day in another year; 29 February becomes the 28th where there is none.
-QDate nell_anno(QDate data, int anno)
-{
-    return data.addYears(anno - data.year());
-}
-
 std::vector<Periodo> periodi_da_trasferire(const Archivio& origine)
 {
     const QString file = origine.nome_file<Periodo>();
@@ -178,12 +173,13 @@ void trasferisci_periodi(const Archivio& archivio, int anno_origine, int anno_de
                               "ESSERE SOSTITUITI:\nSCEGLI UN ALTRO ANNO DI DESTINAZIONE"}
                           .arg(anno_destinazione)};
 
+    // Both days move by the same years, so that a New Year week stays the one it was.
+    const int anni = anno_destinazione - anno_origine;
     Periodi& periodi = t.tabella_da_capo<Periodo>();
     for (const Periodo& periodo : origine) {
-        const int capodanni = periodo.al.year() - periodo.dal.year();
         periodi.aggiungi({.appartamento = periodo.appartamento,
-                          .dal = nell_anno(periodo.dal, anno_destinazione),
-                          .al = nell_anno(periodo.al, anno_destinazione + capodanni),
+                          .dal = periodo.dal.addYears(anni),
+                          .al = periodo.al.addYears(anni),
                           .prezzo = periodo.prezzo,
                           .stato = stato_periodo::libero});
     }

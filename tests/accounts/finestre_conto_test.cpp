@@ -225,8 +225,25 @@ TEST_F(FinestreContoTest, NoAccountIsShownPrintedOrChargedFromADamagedFile)
             const QString dove =
                 file + " NON SI LEGGE ALLA RIGA " + QString::number(integro.size() + 1);
             EXPECT_THAT(clerk.said(), testing::AllOf(SizeIs(quanti), testing::Each(HasText(dove))));
-            clerk.click("ESCI");
+            if (clerk.front_name() != "MENU")
+                clerk.click("ESCI");
         };
+
+        // A damaged register is refused by the owners' pick list itself: a window that fills it
+        // at its opening does not open, and one that fills it each time it gets control shows it
+        // empty.
+        if (file == "proprietari.IND") {
+            apri<EstrattoContoPropr>();
+            EXPECT_THAT(clerk.lines("Combo1"), IsEmpty());
+            rifiutati(1);
+            apri<SaldoProprietario>();
+            rifiutati(1);
+            apri<spese>();
+            rifiutati(1);
+            EXPECT_EQ(clerk.front_name(), "MENU");
+            scrivi(file, integro);
+            continue;
+        }
 
         apri<EstrattoContoPropr>();
         clerk.pick("Combo1", "BIANCHI EVA");

@@ -133,9 +133,11 @@ TEST_F(PeriodiTest, ABookingKeepsNamingItsPeriodWhenEarlierOnesGo)
 TEST_F(PeriodiTest, AYearIsCarriedOverFreeOrNotAtAll)
 {
     scrivi("periodi2024.ind",
-           {"0001*1/2/2024*29/02/2024*1.200,00*AFF*oltre", "", "0001*27/12/2024*03/01/2025**PROP"});
+           {"0001*28/12/2023*03/01/2024*700,00*LIB", "0001*1/2/2024*29/02/2024*1.200,00*AFF*oltre",
+            "", "0001*27/12/2024*03/01/2025**PROP"});
     trasferisci_periodi(archivio, 2024, 2026);
-    EXPECT_THAT(righe("periodi2026.ind"), ElementsAre("0001*01/02/2026*28/02/2026*1.200,00*LIB",
+    EXPECT_THAT(righe("periodi2026.ind"), ElementsAre("0001*28/12/2025*03/01/2026*700,00*LIB",
+                                                      "0001*01/02/2026*28/02/2026*1.200,00*LIB",
                                                       "0001*27/12/2026*03/01/2027**LIB"));
 
     campione.prenota("0001", 1, "0,00");

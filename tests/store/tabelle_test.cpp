@@ -22,7 +22,8 @@ protected:
         });
     }
 
-    /// Whatever the file holds, adding a record either is refused or keeps every line.
+    /// Whatever the file holds, adding a record either is refused, as loading the file is, or
+    /// keeps every line.
     template <class Record>
     void maltratta(const Record& record)
     {
@@ -43,8 +44,10 @@ protected:
 
         for (const QByteArray& guasto : guasti) {
             scrivi_byte(file, guasto);
-            EXPECT_GE(archivio.carica<Record>().righe(), 1) << file;
-            if (const QString rifiuto = aggiungi(record); !rifiuto.isEmpty()) {
+            const QString rifiuto_del_lettore = refusal_of([&] { archivio.carica<Record>(); });
+            const QString rifiuto = aggiungi(record);
+            EXPECT_EQ(rifiuto_del_lettore, rifiuto) << file;
+            if (!rifiuto.isEmpty()) {
                 EXPECT_THAT(rifiuto, HasText(archivio.nome_file<Record>()));
                 EXPECT_EQ(leggi_byte(file), guasto) << file;
                 continue;
@@ -78,10 +81,11 @@ TEST_F(TabelleTest, TruncatedBinaryAndOverlongFilesLoseNoLine)
 TEST_F(TabelleTest, EachLoaderTreatsAnEmptyLineItsOwnWay)
 {
     const QString periodo = "0012*1/7/2026*15/07/2026*1.200,00*LIB*oltre";
+    const Periodo letto{"0012", giorno(1, 7), giorno(15, 7), "1.200,00", "LIB"};
     scrivi("periodi2026.ind", {periodo, "", periodo});
-    EXPECT_EQ(carica_periodi(archivio).righe(), 1);
-    EXPECT_THAT(aggiungi(carica_periodi(archivio)[1]),
+    EXPECT_THAT(refusal_of([&] { carica_periodi(archivio); }),
                 HasText("periodi2026.ind NON SI LEGGE ALLA RIGA 2"));
+    EXPECT_THAT(aggiungi(letto), HasText("periodi2026.ind NON SI LEGGE ALLA RIGA 2"));
 
     scrivi("periodi2026.ind", {periodo, "", ""});
     aggiungi(carica_periodi(archivio)[1]);

@@ -57,10 +57,6 @@ std::vector<Voce> leggi_voci(const Archivio& archivio)
     const Prenotazioni prenotazioni = carica_prenotazioni(archivio);
     const Saldi saldi = carica_saldi(archivio);
     const Spese spese = carica_spese(archivio);
-    proprietari.esigi_integra();
-    appartamenti.esigi_integra();
-    prenotazioni.esigi_integra();
-    saldi.esigi_integra();
 
     std::vector<Voce> voci;
     for (const MovimentoLetto& movimento : leggi_movimenti(saldi, prenotazioni)) {
