@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
-#include <QToolTip>
 
 namespace torvela {
 namespace {
@@ -52,16 +51,6 @@ public:
                           fitted(index.data().toString()));
     }
 
-    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
-                   const QModelIndex& index) override
-    {
-        const QString text = index.data().toString();
-        if (fitted(text).size() >= text.size())
-            return QStyledItemDelegate::helpEvent(event, view, option, index);
-        QToolTip::showText(event->globalPos(), "<p>" + text.toHtmlEscaped() + "</p>", view);
-        return true;
-    }
-
 private:
     QString fitted(const QString& text) const
     {
@@ -92,6 +81,14 @@ public:
         connect(list.horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { update(); });
     }
 
+    /// The headings that end at this column or beyond it, those over the amounts, move right.
+    void move_from(int column, int by)
+    {
+        from_ = column;
+        by_ = by;
+        update();
+    }
+
 protected:
     void paintEvent(QPaintEvent*) override
     {
@@ -109,12 +106,15 @@ private:
     QRectF place_of(const Heading& heading) const
     {
         const qreal character = character_width(list_);
-        return {text_margin + heading.first * character - list_.horizontalScrollBar()->value(), 0,
+        const int first = heading.first + (heading.first + heading.width >= from_ ? by_ : 0);
+        return {text_margin + first * character - list_.horizontalScrollBar()->value(), 0,
                 heading.width * character, static_cast<qreal>(height())};
     }
 
     QListWidget& list_;
     std::vector<Heading> headings_;
+    int from_ = 0;
+    int by_ = 0;
 };
 
 } // namespace
@@ -127,9 +127,17 @@ QString amount_flush_at(const QString& line, int column)
     const auto too_long = [&] { return !before.mid(room).trimmed().isEmpty(); };
     while (too_long() && before.startsWith(u"  "))
         before.remove(0, 1);
-    if (too_long())
-        before = before.left(room - 1) + u'…';
-    return before.leftJustified(room, u' ', true) + u' ' + amount;
+    while (before.size() > room && before.endsWith(u' '))
+        before.chop(1);
+    return before.leftJustified(room) + u' ' + amount;
+}
+
+int amounts_end_for(const QStringList& lines, int column)
+{
+    int end = column;
+    for (const QString& line : lines)
+        end = qMax(end, static_cast<int>(amount_flush_at(line, column).size()));
+    return end;
 }
 
 ListBox::ListBox(Window& window, const QString& name) : ControlOf(window, name)
@@ -171,6 +179,7 @@ ListBox& ListBox::headings(std::vector<Heading> headings)
 
 ListBox& ListBox::amounts_end_at(int column)
 {
+    amounts_end_ = column;
     static_cast<LineDelegate*>(itemDelegate())->set_amounts_end(column);
     return *this;
 }
@@ -210,7 +219,14 @@ void ListBox::fill(const Lines& lines)
         if (line.text.size() > longest.size())
             longest = line.text;
     }
-    static_cast<LineDelegate*>(itemDelegate())->set_longest(longest);
+    auto* delegate = static_cast<LineDelegate*>(itemDelegate());
+    delegate->set_longest(longest);
+    if (amounts_end_ != 0) {
+        const int end = amounts_end_for(texts, amounts_end_);
+        delegate->set_amounts_end(end);
+        if (headings_)
+            static_cast<HeadingBar*>(headings_)->move_from(amounts_end_, end - amounts_end_);
+    }
     addItems(texts);
     const QSignalBlocker nothing_to_repaint{model()};
     for (int row = 0; row < count(); ++row)

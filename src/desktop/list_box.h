@@ -18,8 +18,12 @@ struct Heading {
 };
 
 /// A line that ends in an amount, with the amount ending at this column: what stands before it is
-/// padded, or unindented and then cut, so that the amount is always whole.
+/// padded, or unindented. Nothing is cut: a line too long for the column runs past it.
 QString amount_flush_at(const QString& line, int column);
+
+/// Where the amounts of these lines end: at this column, or further right, as far as the longest
+/// line needs to stand whole.
+int amounts_end_for(const QStringList& lines, int column);
 
 class ListBox : public ControlOf<ListBox, QListWidget> {
 public:
@@ -32,7 +36,8 @@ public:
     ListBox& roomy();
     /// Call after fixed_pitch().
     ListBox& headings(std::vector<Heading> headings);
-    /// Each line ends in an amount, which is drawn flush to this column however long the line is.
+    /// Each line ends in an amount, which is drawn flush to this column, and the headings over it
+    /// with it. A longer line moves every amount of the list, and those headings, to its right.
     ListBox& amounts_end_at(int column);
     /// Hidden, and outside the layout: when shown it lies over this control, until Esc or hide().
     ListBox& over(QWidget& anchor);
@@ -75,6 +80,8 @@ private:
     int characters_ = 24;
     int lines_ = 6;
     int line_padding_ = 6;
+    int amounts_end_ = 0; ///< as asked; a longer line moves it
+
     bool follows_selection_ = false;
 };
 

@@ -232,19 +232,30 @@ TEST_F(DesktopTest, FieldsOfAKindShareOnePaletteInTheAgencysColours)
     }
 }
 
-TEST(ListLineTest, AnAmountEndsAtItsColumnAndIsAlwaysWhole)
+TEST(ListLineTest, AnAmountEndsAtItsColumnAndTheLineIsAlwaysWhole)
 {
     const struct {
         QString line;
         QString drawn;
     } cases[] = {
         {"ROSSI MARIO 80,50", "ROSSI MARIO     80,50"},
-        {"DELLA VALLE DI CASTELFRANCO 1.375,00", "DELLA VALLE… 1.375,00"},
+        {"DELLA VALLE DI CASTELFRANCO 1.375,00", "DELLA VALLE DI CASTELFRANCO 1.375,00"},
         {"      ROSSI MARIO     1.375,00", " ROSSI MARIO 1.375,00"},
-        {"    DELLA VALLE DI CASTELFRANCO -1.375,00", " DELLA VAL… -1.375,00"},
+        {"    DELLA VALLE DI CASTELFRANCO -1.375,00", " DELLA VALLE DI CASTELFRANCO -1.375,00"},
     };
-    for (const auto& [line, drawn] : cases)
+    QStringList lines;
+    for (const auto& [line, drawn] : cases) {
         EXPECT_EQ(amount_flush_at(line, 21), drawn) << line.toStdString();
+        lines << line;
+    }
+
+    // The longest line moves the column of the whole list, so the amounts stay aligned.
+    const int end = amounts_end_for(lines, 21);
+    EXPECT_EQ(end, 38);
+    for (const QString& line : lines)
+        EXPECT_EQ(amount_flush_at(line, end).size(), end) << line.toStdString();
+    EXPECT_EQ(amount_flush_at(cases[1].line, end), "DELLA VALLE DI CASTELFRANCO   1.375,00");
+    EXPECT_EQ(amounts_end_for({"ROSSI 1,00"}, 21), 21);
 }
 
 TEST_F(DesktopTest, TypingOnAnswersNoMessageAndEscIsNeverNo)
