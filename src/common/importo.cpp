@@ -38,7 +38,9 @@ QString in_cifre(std::int64_t centesimi, bool con_punti)
 }
 
 /// Reads a decimal number below the limit into millionths; further decimals are dropped.
-std::optional<std::int64_t> leggi_milionesimi(QStringView testo, std::int64_t limite)
+/// `troppo_grande`, when given, tells a number that only its size keeps out.
+std::optional<std::int64_t> leggi_milionesimi(QStringView testo, std::int64_t limite,
+                                              bool* troppo_grande = nullptr)
 {
     testo = testo.trimmed();
     const bool negativo = testo.startsWith(u'-');
@@ -50,6 +52,7 @@ std::optional<std::int64_t> leggi_milionesimi(QStringView testo, std::int64_t li
     std::int64_t peso = milione;
     bool dopo_virgola = false;
     bool con_cifre = false;
+    bool oltre = false;
     for (const QChar carattere : testo) {
         if (carattere >= u'0' && carattere <= u'9') {
             const int cifra = carattere.unicode() - u'0';
@@ -65,11 +68,19 @@ std::optional<std::int64_t> leggi_milionesimi(QStringView testo, std::int64_t li
         } else {
             dopo_virgola = carattere == u',';
         }
-        if (interi >= limite)
-            return {};
+        if (interi >= limite) {
+            if (!troppo_grande)
+                return {};
+            oltre = true;
+            interi = limite; // Read on, to tell a number from other text.
+        }
     }
     if (!con_cifre)
         return {};
+    if (oltre) {
+        *troppo_grande = true;
+        return {};
+    }
     const std::int64_t valore = interi * milione + decimali;
     return negativo ? -valore : valore;
 }
@@ -154,6 +165,20 @@ bool punto_fuori_posto(QStringView testo)
     static const QRegularExpression migliaia{R"(^[+-]?[1-9]\d{0,2}(\.\d{3})+(,\d*)?$)"};
     return testo.contains(u'.') && leggi_milionesimi(testo, limite_importo) &&
            !migliaia.match(testo.trimmed().toString()).hasMatch();
+}
+
+bool oltre_il_limite(QStringView testo)
+{
+    bool troppo_grande = false;
+    leggi_milionesimi(testo, limite_importo, &troppo_grande);
+    return troppo_grande;
+}
+
+void esigi_importo_nel_limite(QStringView testo)
+{
+    if (oltre_il_limite(testo))
+        throw Refusal{'"' + testo.toString() + "\" E' UN IMPORTO TROPPO GRANDE: IL MASSIMO E' " +
+                      in_cifre(limite_importo * 100 - 1, true) + ".\nCORREGGILO E RIPROVA"};
 }
 
 void esigi_punti_di_migliaia(QStringView testo)

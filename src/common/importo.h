@@ -83,4 +83,9 @@ bool punto_fuori_posto(QStringView testo);
 /// Refuses such a figure, and no other text.
 void esigi_punti_di_migliaia(QStringView testo);
 
+/// A number that only its size keeps from being an amount: a hundred million euros or more.
+bool oltre_il_limite(QStringView testo);
+/// Refuses such a number, naming the largest amount accepted, and no other text.
+void esigi_importo_nel_limite(QStringView testo);
+
 } // namespace torvela

@@ -164,10 +164,11 @@ void TextBox::typed()
 
 void TextBox::left()
 {
-    if (amount_ && !isReadOnly() && punto_fuori_posto(text())) {
+    if (amount_ && !isReadOnly() && (punto_fuori_posto(text()) || oltre_il_limite(text()))) {
         focus();
         selectAll();
         esigi_punti_di_migliaia(text());
+        esigi_importo_nel_limite(text());
     }
     Control::left();
 }

@@ -19,7 +19,8 @@ public:
     TextBox& at_least(int count);
     /// A number: right-aligned, as wide as an amount, and the keypad's decimal key types the comma.
     TextBox& figure();
-    /// A figure in euros. The box cannot be left with a dot that does not separate thousands.
+    /// A figure in euros. The box cannot be left with a dot that does not separate thousands, nor
+    /// with a number too large to be an amount.
     TextBox& amount();
     TextBox& bold();
     TextBox& locked(bool on = true);

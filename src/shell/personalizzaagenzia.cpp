@@ -173,8 +173,11 @@ void PersonalizzaAgenzia::controlla_numeri() const
     };
     for (TextBox* cifra : importi) {
         const auto valore = Importo::leggi(cifra->text());
-        if (!cifra->empty() && (!valore || valore->negativo()))
+        if (!cifra->empty() && (!valore || valore->negativo())) {
+            cifra->focus();
+            esigi_importo_nel_limite(cifra->text());
             throw rifiuto(*cifra, "DA 0 IN SU");
+        }
     }
     for (TextBox* cifra : {&perc_affitti, &perc_iva, &perc_cauzione}) {
         const auto valore = Percentuale::leggi(cifra->text());

@@ -31,6 +31,14 @@ TEST(Importo, ReadsAndWritesTheItalianForm)
         EXPECT_FALSE(Importo::leggi(testo)) << testo;
         EXPECT_EQ(formatta_importo(testo), testo);
     }
+    // Only its size keeps a number from being an amount, and that is what the user is told.
+    for (const QString testo : {"100000000", " 99999999999", "-100.000.000,00"})
+        EXPECT_TRUE(oltre_il_limite(testo)) << testo;
+    for (const QString testo : {"99.999.999,99", "1e3", "", "99999999999999999999999x"})
+        EXPECT_FALSE(oltre_il_limite(testo)) << testo;
+    EXPECT_EQ(refusal_of([] { esigi_importo_nel_limite(u"99999999999"); }),
+              "\"99999999999\" E' UN IMPORTO TROPPO GRANDE: IL MASSIMO E' 99.999.999,99.\n"
+              "CORREGGILO E RIPROVA");
 }
 
 TEST(Importo, ATypedDotOnlySeparatesThousandsButAStoredOneIsDropped)

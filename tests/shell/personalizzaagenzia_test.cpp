@@ -95,15 +95,19 @@ TEST_F(PersonalizzaTest, BadInputIsToldAndNothingIsStored)
     clerk.type("Text8", "50");
     clerk.type("Text10", "22");
     clerk.type("Text9", "100");
-    const std::tuple<QString, QString, QString> casi[] = {{"Text9", "10%", "100"},
-                                                          {"Text9", "150", "100"},
-                                                          {"Text10", "-22", "0"},
-                                                          {"Text21", "100,5", ""},
-                                                          {"Text12", "-40,00", ""}};
-    for (const auto& [casella, errato, buono] : casi) {
+    const QString non_numero = "\" NON E' UN NUMERO DA 0";
+    const std::tuple<QString, QString, QString, QString> casi[] = {
+        {"Text9", "10%", "100", non_numero},
+        {"Text9", "150", "100", non_numero},
+        {"Text10", "-22", "0", non_numero},
+        {"Text21", "100,5", "", non_numero},
+        {"Text12", "-40,00", "", non_numero},
+        {"Text8", "99999999999", "50",
+         "\" E' UN IMPORTO TROPPO GRANDE: IL MASSIMO E' 99.999.999,99"}};
+    for (const auto& [casella, errato, buono, detto] : casi) {
         clerk.type(casella, errato);
         clerk.click("SALVA");
-        EXPECT_THAT(clerk.said(), ElementsAre(HasText('"' + errato + "\" NON E' UN NUMERO DA 0")));
+        EXPECT_THAT(clerk.said(), ElementsAre(HasText('"' + errato + detto)));
         clerk.type(casella, buono);
     }
 
