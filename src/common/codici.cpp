@@ -1,5 +1,7 @@
 #include "common/codici.h"
 
+#include "common/refusal.h"
+
 #include <algorithm>
 
 namespace torvela {
@@ -25,6 +27,22 @@ std::optional<int> leggi_numero(QStringView testo)
     for (const QChar cifra : testo)
         valore = valore * 10 + (cifra.unicode() - u'0');
     return valore;
+}
+
+std::optional<QString> leggi_codice(QStringView testo, int cifre)
+{
+    testo = testo.trimmed();
+    if (testo.size() > cifre || !leggi_numero(testo))
+        return {};
+    return con_zeri(testo.toString(), cifre);
+}
+
+QString codice_digitato(QStringView testo, int cifre)
+{
+    if (const auto codice = leggi_codice(testo, cifre))
+        return *codice;
+    throw Refusal{QString{"\"%1\" NON E' UN CODICE: SCRIVI DA 1 A %2 CIFRE, SENZA ALTRI SEGNI"}.arg(
+        testo.toString(), QString::number(cifre))};
 }
 
 int numero(QStringView testo)

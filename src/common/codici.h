@@ -13,6 +13,12 @@ std::optional<int> leggi_numero(QStringView testo);
 /// The number that a text begins with: 8 for " 8", 4 for "4+2", and 0 for "" or "ND".
 int numero(QStringView testo);
 
+/// A typed code as its file holds it: the digits alone, without the blanks around them,
+/// left-filled with "0" to the width. Nothing for any other text, or for more digits.
+std::optional<QString> leggi_codice(QStringView testo, int cifre = 4);
+/// As leggi_codice(), refusing any other text with a message that says what to type.
+QString codice_digitato(QStringView testo, int cifre = 4);
+
 /// Fills on the left with "0" up to a width, four for a code; a longer text stays whole.
 QString con_zeri(const QString& testo, int cifre = 4);
 QString con_zeri(int valore, int cifre = 4);

@@ -1,5 +1,6 @@
 #include "desktop/text_box.h"
 
+#include "common/codici.h"
 #include "desktop/look.h"
 #include "platform/code_page.h"
 
@@ -86,6 +87,19 @@ TextBox& TextBox::free_text()
 TextBox& TextBox::upper_on_leave()
 {
     return on_edit([this] { to_upper(); });
+}
+
+TextBox& TextBox::code(int digits)
+{
+    return on_edit([this, digits] {
+        if (empty())
+            return;
+        if (!leggi_codice(text(), digits)) {
+            focus();
+            selectAll();
+        }
+        set_text(codice_digitato(text(), digits));
+    });
 }
 
 TextBox& TextBox::on_change(Handler handler)

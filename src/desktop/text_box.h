@@ -34,6 +34,9 @@ public:
     TextBox& free_text();
     /// Leaving turns what was typed to upper case.
     TextBox& upper_on_leave();
+    /// A code of up to this many digits: what is typed is left-filled with "0" when the box is
+    /// left, and any other text is refused there.
+    TextBox& code(int digits = 4);
 
     TextBox& on_change(Handler handler);
     TextBox& on_click(Handler handler);

@@ -262,7 +262,6 @@ void appartament::lasciato_codice()
         codice.focus();
         throw Refusal{"CODICE APPARTAMENTO E' OBLIGATORIO ", titolo_codice};
     }
-    codice.set_text(con_zeri(codice.text()));
 
     if (via.vuota()) {
         via.proponi_scelta();

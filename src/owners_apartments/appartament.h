@@ -56,7 +56,7 @@ private:
     TextBox& inseriti = text_box("Text23").chars(4).display();
     TextBox& riga = text_box("Text27").amount().chars(4).tip("RIGA IN CUI REGISTRARE LA SCHEDA");
 
-    TextBox& codice = text_box("Text44").chars(6).bold();
+    TextBox& codice = text_box("Text44").chars(6).bold().code();
     CampoVia via{*this, contesto.archivio};
     Caselle<Appartamento> dati;
     TextBox& piano = casella("Text7", &Appartamento::piano).chars(10).upper_on_leave();

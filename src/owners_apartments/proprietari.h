@@ -58,7 +58,7 @@ private:
     CampiCitta campi_citta{contesto.archivio, CampiCitta::Forma::registro, citta, cap, &provincia,
                            list_box("List1")};
     TextBox& codice_fiscale = casella("Text5", &Proprietario::codice_fiscale).chars(20);
-    TextBox& codice = casella("Text7", &Proprietario::codice).chars(6);
+    TextBox& codice = casella("Text7", &Proprietario::codice).chars(6).code();
 
     OptionGroup& rapporti = option_group();
     Option& a_provvigione = option("Option1", "PROVVIGGIONE", rapporti);

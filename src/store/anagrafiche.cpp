@@ -8,14 +8,19 @@
 namespace torvela {
 namespace {
 
+/// `altrimenti` tells the user what can be done once the codes have run out.
 template <class Record>
-QString prossimo_codice(const Archivio& archivio, const Tabella<Record>& registro)
+QString prossimo_codice(const Archivio& archivio, const Tabella<Record>& registro,
+                        const QString& altrimenti)
 {
+    constexpr int ultimo_codice = 9999; // A code has four digits.
     int codice = numero(registro[registro.righe()].codice) + 1;
     for (const QString& citato : codici_citati<Record>(archivio))
         codice = std::max(codice, numero(citato) + 1);
     while (registro.riga_del_codice(QString::number(codice)) != 0)
         ++codice;
+    if (codice > ultimo_codice)
+        throw Refusal{"NON RESTA NESSUN CODICE DOPO IL 9999.\n" + altrimenti};
     return con_zeri(codice);
 }
 
@@ -28,13 +33,17 @@ bool risponde_al_codice(const Tabella<Record>& registro, int riga)
 
 /// Stores the record and commits. Returns its row once the deleted rows before it are gone.
 template <class Record>
-int salva_nel_registro(Transazione& t, int riga, const Record& record)
+int salva_nel_registro(Transazione& t, int riga, Record record)
 {
     auto& registro = t.tabella<Record>();
     if (record.codice.trimmed().isEmpty())
         throw Refusal{"MANCA IL CODICE: INSERISCILO E RIPROVA"};
-    // A code that a row already has may stay, even where an old file gives it to two.
+    if (const auto codice = leggi_codice(record.codice))
+        record.codice = *codice;
+    // A code that a row already has may stay, even where an old file gives it to two, or gives
+    // it in a form that is no code.
     if (const QString& vecchio = registro[riga].codice; !stesso_codice(vecchio, record.codice)) {
+        record.codice = codice_digitato(record.codice);
         if (registro.riga_del_codice(record.codice) != 0)
             throw Refusal{"IL CODICE " + record.codice + " E' GIA' ASSEGNATO: SCEGLINE UN ALTRO"};
         if (risponde_al_codice(registro, riga) &&
@@ -78,12 +87,14 @@ void cancella_persona(const Archivio& archivio, int riga, QDate oggi, const QStr
 
 QString prossimo_codice_proprietario(const Archivio& archivio)
 {
-    return prossimo_codice(archivio, carica_proprietari(archivio));
+    return prossimo_codice(archivio, carica_proprietari(archivio),
+                           "PER UN NUOVO PROPRIETARIO SCRIVI UN CODICE LIBERO IN \"CODICE PROP.\"");
 }
 
 QString prossimo_codice_cliente(const Archivio& archivio)
 {
-    return prossimo_codice(archivio, carica_clienti(archivio));
+    return prossimo_codice(archivio, carica_clienti(archivio),
+                           "NON SI POSSONO REGISTRARE ALTRI CLIENTI");
 }
 
 int salva_proprietari(const Archivio& archivio, int riga, const Proprietario& proprietario)

@@ -15,7 +15,7 @@ inline constexpr int riga_nuova = 0;
 inline constexpr QLatin1String appartamento_escluso{"1000"};
 
 // The last row's code plus one, raised past any code that any year's archives name, so that a
-// new person never inherits the apartments or the bookings of a deleted one.
+// new person never inherits the apartments or the bookings of a deleted one. Refused past 9999.
 QString prossimo_codice_proprietario(const Archivio& archivio);
 QString prossimo_codice_cliente(const Archivio& archivio);
 

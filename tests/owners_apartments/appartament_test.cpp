@@ -74,7 +74,13 @@ TEST_F(AppartamentTest, ANewApartmentNeedsACodeOfItsOwnAndARowThatCanBeWritten)
                                           "CODICE APPARTAMENTO E' OBLIGATORIO ",
                                           "CODICE APPARTAMENTO GIA' INSERITO "));
     EXPECT_EQ(clerk.focused() + clerk.text("Text44"), "Text44");
-    clerk.enter("Text44", "2B"); // Another code than 2.
+    for (const QString errato : {"2B", "abc", "12345", "0 7"}) {
+        clerk.enter("Text44", errato);
+        EXPECT_THAT(clerk.said(), ElementsAre(HasText('"' + errato + "\" NON E' UN CODICE")));
+        EXPECT_EQ(clerk.focused(), "Text44");
+    }
+    clerk.enter("Text44", " 7 "); // Another code than 2.
+    EXPECT_EQ(clerk.text("Text44"), "0007");
     clerk.pick("Combo3", "VIA ROMA");
     compila_dati();
 

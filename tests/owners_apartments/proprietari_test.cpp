@@ -69,6 +69,20 @@ TEST_F(ProprietariTest, TheRelationshipCompletesANewOwnerAndTheNextCanFollow)
             "NERI******0002**PROVV*"));
     EXPECT_EQ(clerk.text("Text1"), "2");
 
+    // A code is up to four digits, stored as the file holds codes, and NUOVO goes on from it.
+    for (const QString errato : {"abc", "12345"}) {
+        clerk.type("Text7", errato);
+        clerk.click("SalvaForn");
+        EXPECT_THAT(clerk.said(), ElementsAre(HasText('"' + errato + "\" NON E' UN CODICE")));
+    }
+    EXPECT_THAT(righe(file_proprietari), testing::SizeIs(2));
+    clerk.type("Text7", " 12");
+    clerk.click("SalvaForn");
+    EXPECT_EQ(righe(file_proprietari).last().section(u'*', 0, 6), "GIALLI******0012");
+    clerk.click("nuovo");
+    EXPECT_EQ(clerk.text("Text7"), "0013");
+    clerk.type("Text2", "bruni");
+
     clerk.will_answer({Answer::no, Answer::yes});
     clerk.click("uscita");
     EXPECT_EQ(clerk.front_name(), "PROPRIETARI");

@@ -30,9 +30,20 @@ TEST_F(AnagraficheTest, RegistersAreWrittenInTheirFileForm)
         righe("appartamenti.ind"),
         ElementsAre("0001*0001*7*BIL*SI*1*NO*PRIMO*4*ESTIVO***0012", "*000***********0013"));
 
+    // A new code is stored as the file holds codes, and only a code of up to four digits is one.
+    salva_appartamenti(archivio, riga_nuova, {.codice = " 7 "}, "");
+    EXPECT_EQ(righe("appartamenti.ind").last(), "*000***********0007");
+    salva_proprietari(archivio, 1, {.nominativo = "VERDI", .codice = " 1"});
+    EXPECT_EQ(righe("proprietari.IND").first().section(u'*', 6, 6), "0001");
+
     const auto prima = fotografia();
-    for (const QString codice : {"12", "1000", ""})
+    for (const QString codice : {"12", "1000", "", "7", "abc", "0 8", "12345"})
         EXPECT_THROW(salva_appartamenti(archivio, riga_nuova, {.codice = codice}, ""), Refusal);
+    EXPECT_THAT(refusal_of([&] {
+                    salva_proprietari(archivio, riga_nuova,
+                                      {.nominativo = "NERI", .codice = "abc"});
+                }),
+                HasText("\"abc\" NON E' UN CODICE: SCRIVI DA 1 A 4 CIFRE"));
     EXPECT_THROW(salva_appartamenti(archivio, 4, {.codice = "0014"}, ""), Refusal);
     EXPECT_THROW(salva_clienti(archivio, 1, {"0001", "CANC"}), Refusal);
     EXPECT_THROW(salva_vie(archivio, "CANC"), Refusal);
@@ -131,6 +142,10 @@ TEST_F(CitazioniTest, ANewPersonNeverInheritsFromADeletedOne)
     scrivi("clienti.dat", {"0042*A*******", "0007*CANC*******", "0041*B*******"});
     EXPECT_EQ(prossimo_codice_cliente(archivio), "0043");
     EXPECT_EQ(salva_clienti(archivio, riga_nuova, {"0043", "C"}), 3);
+
+    scrivi("proprietari.IND", {"VERDI******9999***"});
+    EXPECT_THAT(refusal_of([&] { prossimo_codice_proprietario(archivio); }),
+                HasText("NESSUN CODICE DOPO IL 9999"));
 }
 
 constexpr auto file_banche = "../programma/BANCHE.IND";

@@ -322,7 +322,7 @@ TEST_F(CalendarioTest, ACodeTypedOnTheCardNeverBringsAnotherApartmentsCalendar)
     clerk.enter("Text44", "13");
     registra_scheda(Answer::no);
     EXPECT_EQ(riga(1), "01/06 15/06 500,00 LIB");
-    EXPECT_EQ(clerk.text("codice_calendario"), "12");
+    EXPECT_EQ(clerk.text("codice_calendario"), "0012");
 
     clerk.click("AGGIUNGI");
     clerk.enter("Text44", "14");
