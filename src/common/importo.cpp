@@ -177,8 +177,8 @@ bool oltre_il_limite(QStringView testo)
 void esigi_importo_nel_limite(QStringView testo)
 {
     if (oltre_il_limite(testo))
-        throw Refusal{'"' + testo.toString() + "\" E' UN IMPORTO TROPPO GRANDE: IL MASSIMO E' " +
-                      in_cifre(limite_importo * 100 - 1, true) + ".\nCORREGGILO E RIPROVA"};
+        throw Refusal{'"' + testo.toString() + "\" E' UN IMPORTO TROPPO GRANDE.\nIL MASSIMO E' " +
+                      in_cifre(limite_importo * 100 - 1, true) + ": CORREGGILO E RIPROVA"};
 }
 
 void esigi_punti_di_migliaia(QStringView testo)

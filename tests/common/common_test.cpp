@@ -37,7 +37,7 @@ TEST(Importo, ReadsAndWritesTheItalianForm)
     for (const QString testo : {"99.999.999,99", "1e3", "", "99999999999999999999999x"})
         EXPECT_FALSE(oltre_il_limite(testo)) << testo;
     EXPECT_EQ(refusal_of([] { esigi_importo_nel_limite(u"99999999999"); }),
-              "\"99999999999\" E' UN IMPORTO TROPPO GRANDE: IL MASSIMO E' 99.999.999,99.\n"
+              "\"99999999999\" E' UN IMPORTO TROPPO GRANDE.\nIL MASSIMO E' 99.999.999,99: "
               "CORREGGILO E RIPROVA");
 }
 

@@ -103,7 +103,7 @@ TEST_F(PersonalizzaTest, BadInputIsToldAndNothingIsStored)
         {"Text21", "100,5", "", non_numero},
         {"Text12", "-40,00", "", non_numero},
         {"Text8", "99999999999", "50",
-         "\" E' UN IMPORTO TROPPO GRANDE: IL MASSIMO E' 99.999.999,99"}};
+         "\" E' UN IMPORTO TROPPO GRANDE.\nIL MASSIMO E' 99.999.999,99"}};
     for (const auto& [casella, errato, buono, detto] : casi) {
         clerk.type(casella, errato);
         clerk.click("SALVA");
