@@ -2,6 +2,7 @@
 #include "accounts/fattura.h"
 #include "accounts/regole/estratto_conto.h"
 #include "desktop/look.h"
+#include "panels/elenchi_di_scelta.h"
 #include "platform/code_page.h"
 #include "store/controlli.h"
 
@@ -81,10 +82,10 @@ void fattura::cerca_nome()
 
 void fattura::offri_nomi()
 {
-    QStringList righe;
+    std::vector<Nominativo> righe;
     for (const Persona& persona : trovate)
-        righe << persona.nome;
-    nomi.fill(numbered(righe));
+        righe.push_back({persona.nome, persona.codice, static_cast<int>(righe.size()) + 1});
+    nomi.fill(nomi_di_persone(righe));
     nomi.show();
     nomi.focus();
 }
@@ -159,7 +160,8 @@ void fattura::proponi_imponibile(const Persona& persona)
         return;
     }
     const EstrattoConto conto = calcola_estratto_conto(
-        contesto.archivio, {.nominativo = persona.nome, .rapporto = persona.rapporto});
+        contesto.archivio,
+        {.nominativo = persona.nome, .codice = persona.codice, .rapporto = persona.rapporto});
     incassato.set_importo(conto.affitti);
     if (conto.provvigione)
         imponibile.set_importo(*conto.provvigione);

@@ -22,7 +22,7 @@ Item SceltaProprietario::posto()
 void SceltaProprietario::imposta(std::optional<Proprietario> proprietario)
 {
     scelto_ = std::move(proprietario);
-    nome_.casella.set_text(scelto_ ? scelto_->nominativo.trimmed() : QString{});
+    nome_.casella.set_text(scelto_ ? nome_in_elenco(proprietari_, *scelto_) : QString{});
     nome_.tendina.set_text({});
     nome_.offri(!scelto_);
 }
@@ -43,7 +43,7 @@ void SceltaProprietario::ricarica()
 
 void SceltaProprietario::scegli()
 {
-    const Proprietario& proprietario = proprietari_[nome_.tendina.key()];
+    const Proprietario& proprietario = proprietari_[riga_scelta(proprietari_, nome_.tendina)];
     if (proprietario.nominativo.trimmed().isEmpty())
         return;
     imposta(proprietario);

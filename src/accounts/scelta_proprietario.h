@@ -17,7 +17,8 @@ public:
     Item posto();
 
     const std::optional<Proprietario>& scelto() const { return scelto_; }
-    /// Without an owner the drop-down comes back, empty. Runs no handler.
+    /// Without an owner the drop-down comes back, empty. Runs no handler. The box shows the name as
+    /// the drop-down did, so that a namesake keeps his code there.
     void imposta(std::optional<Proprietario> proprietario);
     /// Empties the choice and waits for another.
     void cambia();

@@ -3,6 +3,7 @@
 #include "accounts/estrattocontopropr.h"
 #include "accounts/saldoproprietario.h"
 #include "desktop/look.h"
+#include "panels/elenchi_di_scelta.h"
 #include "panels/intestazione.h"
 
 namespace torvela {
@@ -62,7 +63,7 @@ Item SINTESICONTOPROP::riquadro_totali()
 void SINTESICONTOPROP::mostra(const Archivio& archivio, const Proprietario& proprietario)
 {
     const EstrattoConto conto = calcola_estratto_conto(archivio, proprietario);
-    nome.set_text(proprietario.nominativo.trimmed());
+    nome.set_text(nome_in_elenco(carica_proprietari(archivio), proprietario));
     affitti.set_importo(conto.affitti);
     spese_sostenute.set_importo(conto.spese);
     pagato.set_importo(conto.pagato);

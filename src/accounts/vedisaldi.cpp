@@ -34,7 +34,8 @@ VEDISALDI::VEDISALDI(const Contesto& contesto, ElencoMovimenti quali)
     : Window("VEDISALDI", "MOVIMENTI")
 {
     const Handler vedi = [this, &contesto, quali] {
-        elenco.fill(numbered(elenca_movimenti(contesto.archivio, quali, proprietario.text())));
+        elenco.fill({}); // A name refused must not stand over another owner's movements.
+        elenco.fill(numbered(elenca_movimenti(contesto.archivio, quali, codice_scelto())));
     };
     proprietario.on_click(vedi).tip("VUOTO PER TUTTI I PROPRIETARI");
     elenco.headings(colonne(quali)).amounts_end_at(116);
@@ -51,7 +52,16 @@ VEDISALDI::VEDISALDI(const Contesto& contesto, ElencoMovimenti quali)
                      grow(elenco)}),
              {stretch(), exit_button("ESCI")});
 
-    proprietario.fill(nomi_dei_proprietari(carica_proprietari(contesto.archivio)));
+    proprietari = carica_proprietari(contesto.archivio);
+    proprietario.fill(nomi_dei_proprietari(proprietari));
+}
+
+/// A name that is nobody's lists only the movements that lead to no owner.
+std::optional<QString> VEDISALDI::codice_scelto() const
+{
+    if (proprietario.text().trimmed().isEmpty())
+        return {};
+    return proprietari[riga_scelta(proprietari, proprietario)].codice;
 }
 
 } // namespace torvela

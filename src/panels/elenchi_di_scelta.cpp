@@ -1,18 +1,40 @@
 #include "panels/elenchi_di_scelta.h"
 
+#include <QHash>
+
 namespace torvela {
 namespace {
 
 template <class Persona>
 Lines nominativi(const Tabella<Persona>& registro)
 {
-    Lines nomi;
+    std::vector<Nominativo> persone;
+    persone.reserve(registro.righe());
     for (const int riga : registro.numeri())
-        nomi.push_back({registro[riga].nominativo, riga});
-    return nomi;
+        persone.push_back({registro[riga].nominativo, registro[riga].codice, riga});
+    return nomi_di_persone(persone);
 }
 
 } // namespace
+
+Lines nomi_di_persone(const std::vector<Nominativo>& persone)
+{
+    QHash<QString, int> portatori;
+    for (const Nominativo& persona : persone)
+        ++portatori[persona.nome.trimmed()];
+    Lines nomi;
+    nomi.reserve(persone.size());
+    for (const auto& [nome, codice, chiave] : persone) {
+        const bool omonimo = !nome.trimmed().isEmpty() && portatori.value(nome.trimmed()) > 1;
+        nomi.push_back({omonimo ? con_il_codice(nome, codice) : nome, chiave});
+    }
+    return nomi;
+}
+
+QString con_il_codice(const QString& nome, const QString& codice)
+{
+    return nome.trimmed() + " (COD. " + codice.trimmed() + u')';
+}
 
 Lines nomi_dei_clienti(const Clienti& clienti)
 {

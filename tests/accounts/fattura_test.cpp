@@ -152,14 +152,15 @@ TEST_F(FatturaTest, AnOwnerIsRecalledByCodeOrOnOlderInvoicesByRow)
     }
 }
 
-TEST_F(FatturaTest, APickTakesTheVeryClientPicked)
+TEST_F(FatturaTest, APickTakesTheVeryPersonPicked)
 {
     cliente("MORINI ADA", "");
     cliente("MORI", "09876543210");
     cliente("MORI", "01234567897");
     apri<fattura>(Destinatario::cliente);
     clerk.enter("Text8", "mori");
-    EXPECT_THAT(clerk.lines("List1"), ElementsAre("MORINI ADA", "MORI", "MORI"));
+    EXPECT_THAT(clerk.lines("List1"),
+                ElementsAre("MORINI ADA", "MORI (COD. 0004)", "MORI (COD. 0005)"));
     EXPECT_THAT(intestatario() + importi(), testing::Each(""));
     clerk.look_at("fattura-elenco");
 
@@ -180,6 +181,20 @@ TEST_F(FatturaTest, APickTakesTheVeryClientPicked)
 
     clerk.click("cambia");
     EXPECT_THAT(intestatario() + importi(), testing::Each(""));
+
+    clerk.click("ESCI");
+    omonimi();
+    apri<fattura>(Destinatario::proprietario);
+    clerk.enter("Text8", "galli ugo");
+    EXPECT_THAT(clerk.lines("List1"),
+                ElementsAre("GALLI UGO (COD. 0005)", "GALLI UGO (COD. 0008)"));
+    clerk.pick("List1", "0008");
+    EXPECT_THAT(testi({"Text14", "Text8", "Text15", "Text2"}),
+                ElementsAre("0008", "GALLI UGO", "700,00", "70,00"));
+    clerk.type("Text1", "Provvigione");
+    clerk.click("SALVA");
+    EXPECT_THAT(righe(file_fatture),
+                ElementsAre("10/05/2026*1**0008*Provvigione*70,00*15,40*1**85,40"));
 }
 
 TEST_F(FatturaTest, ANameTypedOverAnotherKeepsNothingOfThatPerson)

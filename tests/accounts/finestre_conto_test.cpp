@@ -62,6 +62,45 @@ TEST_F(FinestreContoTest, APartPaymentByChequeAndTheSettlementLeaveNothingDue)
     EXPECT_EQ(clerk.front_name(), "MENU");
 }
 
+TEST_F(FinestreContoTest, TwoOwnersOfOneNameAreToldApartAndEachIsOwedHisOwn)
+{
+    omonimi();
+    apri<EstrattoContoPropr>();
+    EXPECT_THAT(clerk.lines("Combo1"),
+                ElementsAre("BIANCHI EVA", "GALLI UGO (COD. 0005)", "GALLI UGO (COD. 0008)",
+                            "NERI UGO", "VERDI LUCA"));
+    clerk.enter("Combo1", "galli ugo");
+    EXPECT_THAT(clerk.said(), ElementsAre(HasText("SCEGLI DALL'ELENCO")));
+    EXPECT_TRUE(clerk.visible("Combo1"));
+    clerk.pick("Combo1", "GALLI UGO (COD. 0008)");
+    EXPECT_EQ(clerk.text("Text1"), "GALLI UGO (COD. 0008)");
+    EXPECT_THAT(clerk.lines("List1"), ElementsAre(HasText("0090 01/09/2026 15/09/2026     700,00"),
+                                                  HasText("10% SU 700,00 €       70,00"),
+                                                  HasText("---"), HasText("O       630,00")));
+    clerk.look_at("EstrattoContoPropr-omonimi");
+    clerk.click("SINTESI");
+    EXPECT_THAT(testi({"Text1", "Text4", "Text7", "Text8"}),
+                ElementsAre("GALLI UGO (COD. 0008)", "700,00", "70,00", "630,00"));
+
+    clerk.click("SALDO");
+    EXPECT_THAT(testi({"Text8", "Text4"}), ElementsAre("0008", "630,00"));
+    clerk.click("cambioprop");
+    clerk.pick("Combo1", "GALLI UGO (COD. 0005)");
+    EXPECT_THAT(testi({"Text8", "Text4"}), ElementsAre("0005", "90,00"));
+    clerk.look_at("SaldoProprietario-omonimi");
+    clerk.double_click("Text5");
+    clerk.click("SALVA");
+    EXPECT_EQ(righe("saldi2026.dat").last(), "10/05/2026*0005*0*0*90,00*0*0**");
+
+    clerk.click("RITORNA");
+    EXPECT_THAT(clerk.lines("List1"), ElementsAre(HasText("100,00"), HasText("90,00"),
+                                                  HasText("10% SU 100,00"), HasText("---")));
+    clerk.click("insspese");
+    EXPECT_THAT(testi({"Text3", "Text4", "Text5", "Text10"}),
+                ElementsAre("GALLI UGO (COD. 0005)", "0005", "0078", "0,00"));
+    clerk.look_at("spese-omonimi");
+}
+
 TEST_F(FinestreContoTest, TheFilterShapesOnlyTheListAndItsPrintout)
 {
     apri<EstrattoContoPropr>();
@@ -136,13 +175,13 @@ TEST_F(FinestreContoTest, APaymentNeedsAnAmountAndGoesToTheOwnerChosen)
 
     campione.proprietario("NERI UGO");
     clerk.click("RITORNA");
-    EXPECT_EQ(clerk.text("Text1"), "NERI UGO");
+    EXPECT_EQ(clerk.text("Text1"), "NERI UGO (COD. 0003)");
     clerk.click("cambia");
     clerk.press(Qt::Key_Down);
     for (const Qt::Key tasto : {Qt::Key_End, Qt::Key_Up, Qt::Key_Return})
         clerk.press(tasto);
     clerk.click("insspese");
-    EXPECT_THAT(testi({"Text3", "Text4"}), ElementsAre("NERI UGO", "0004"));
+    EXPECT_THAT(testi({"Text3", "Text4"}), ElementsAre("NERI UGO (COD. 0004)", "0004"));
     clerk.click("ESCI");
     EXPECT_EQ(clerk.front_name(), "MENU");
 }
@@ -288,6 +327,16 @@ TEST_F(FinestreContoTest, EachListShowsItsOwnKindOfMovement)
         EXPECT_THAT(clerk.lines("List1"), SizeIs(di_bianchi));
         clerk.click("ESCI");
     }
+
+    omonimi();
+    apri<VEDISALDI>(ElencoMovimenti::tutti);
+    clerk.pick("Combo1", "GALLI UGO (COD. 0008)");
+    EXPECT_THAT(clerk.lines("List1"), ElementsAre(HasText("700,00")));
+    clerk.look_at("VEDISALDI-omonimi");
+    clerk.type("Combo1", "GALLI UGO");
+    clerk.click("Command1");
+    EXPECT_THAT(clerk.said(), ElementsAre(HasText("SCEGLI DALL'ELENCO")));
+    EXPECT_THAT(clerk.lines("List1"), IsEmpty());
 }
 
 } // namespace

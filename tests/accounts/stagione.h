@@ -1,6 +1,7 @@
 // One owner's season, worked by hand, for the tests of the accounts.
 #pragma once
 
+#include "store/anagrafiche.h"
 #include "store/conti.h"
 #include "support/finestre_test.h"
 
@@ -47,6 +48,22 @@ protected:
         registra_spesa(archivio,
                        {giorno(5, 4), verdi, "0034", Importo::da(u"80,50"), "RIPARAZIONE CALDAIA"});
         campione.prenota(campione.cliente("GALLI SARA"), periodo("0056", 6, "450,00"), "150,00");
+    }
+
+    /// Two owners named GALLI UGO, each with an apartment and a deposit on it: 0005 on 0078 has
+    /// 100,00, of which he is owed 90,00; 0008 on 0090 has 700,00, of which he is owed 630,00.
+    void omonimi() const
+    {
+        const std::tuple<QString, QString, QString> suoi[] = {{"0005", "0078", "100,00"},
+                                                              {"0008", "0090", "700,00"}};
+        for (const auto& [codice, appartamento, acconto] : suoi) {
+            salva_proprietari(archivio, riga_nuova,
+                              Campione::scheda_proprietario(codice, "GALLI UGO"));
+            campione.appartamento(appartamento, codice, "VIA DEI MILLE");
+            campione.prenota(
+                "0001", campione.periodo(appartamento, giorno(1, 9), giorno(15, 9), "1.000,00"),
+                acconto);
+        }
     }
 };
 

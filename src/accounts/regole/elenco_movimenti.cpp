@@ -24,7 +24,8 @@ QString riga_di(const Voce& voce)
 {
     QStringList parti;
     parti.reserve(6);
-    parti << in_colonna(voce.data) << nome_in_colonna(voce.proprietario.value_or(QString{}))
+    parti << in_colonna(voce.data)
+          << nome_in_colonna(voce.proprietario ? voce.proprietario->nominativo : QString{})
           << voce.descrizione_in_colonna();
     if (voce.di_affitto())
         parti << in_colonna(voce.prenotazione.dal) << in_colonna(voce.prenotazione.al);
@@ -35,12 +36,12 @@ QString riga_di(const Voce& voce)
 } // namespace
 
 QStringList elenca_movimenti(const Archivio& archivio, ElencoMovimenti elenco,
-                             const QString& proprietario)
+                             const std::optional<QString>& proprietario)
 {
     QStringList righe;
     for (const Voce& voce : leggi_voci(archivio)) {
-        const bool di_altri =
-            !proprietario.isEmpty() && voce.proprietario && *voce.proprietario != proprietario;
+        const bool di_altri = proprietario && voce.proprietario &&
+                              !stesso_codice(voce.proprietario->codice, *proprietario);
         if (!di_altri && compare_in(elenco, voce))
             righe << riga_di(voce);
     }

@@ -8,9 +8,9 @@
 
 namespace torvela {
 
-/// An empty name stands for every owner. A movement that leads to no owner is listed under any
-/// name, so that it cannot go unnoticed.
+/// Of the owner with that code, or of every owner. A movement that leads to no owner is listed
+/// under any, so that it cannot go unnoticed.
 QStringList elenca_movimenti(const Archivio& archivio, ElencoMovimenti elenco,
-                             const QString& proprietario = {});
+                             const std::optional<QString>& proprietario = {});
 
 } // namespace torvela

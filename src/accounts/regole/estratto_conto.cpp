@@ -62,7 +62,7 @@ EstrattoConto calcola_estratto_conto(const Archivio& archivio, const Proprietari
     EstrattoConto conto;
     for (Voce& voce : leggi_voci(archivio)) {
         const bool sua =
-            voce.proprietario && stesso_nome(*voce.proprietario, proprietario.nominativo);
+            voce.proprietario && stesso_codice(voce.proprietario->codice, proprietario.codice);
         if (sua && (!filtro || voce.causale == filtro))
             aggiungi(conto, std::move(voce));
     }

@@ -21,8 +21,8 @@ struct EstrattoConto {
     std::vector<RigaEstratto> righe() const;
 };
 
-/// Owners registered under one name share one account. With a filter, the totals too cover that
-/// kind alone: money is paid and invoiced from the account without one.
+/// The account of the owner with that code, whoever else bears his name. With a filter, the totals
+/// too cover that kind alone: money is paid and invoiced from the account without one.
 EstrattoConto calcola_estratto_conto(const Archivio& archivio, const Proprietario& proprietario,
                                      std::optional<Causale> filtro = {});
 

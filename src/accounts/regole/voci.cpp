@@ -30,8 +30,9 @@ std::optional<Voce> voce_di(const MovimentoLetto& movimento, const Spese& spese)
 }
 
 /// Money of an apartment is its present owner's, whoever the movement itself names.
-std::optional<QString> titolare(const MovimentoLetto& movimento, const Proprietari& proprietari,
-                                const Appartamenti& appartamenti)
+std::optional<Proprietario> titolare(const MovimentoLetto& movimento,
+                                     const Proprietari& proprietari,
+                                     const Appartamenti& appartamenti)
 {
     const Proprietario& proprietario =
         movimento.appartamento.isEmpty()
@@ -39,7 +40,7 @@ std::optional<QString> titolare(const MovimentoLetto& movimento, const Proprieta
             : proprietario_di(proprietari, appartamenti, movimento.appartamento);
     if (proprietario.codice.isEmpty())
         return {};
-    return proprietario.nominativo;
+    return proprietario;
 }
 
 } // namespace

@@ -18,7 +18,7 @@ enum class Causale {
 struct Voce {
     Causale causale = Causale::acconto;
     QDate data;
-    std::optional<QString> proprietario; ///< the name; nothing when the registers lead to no owner
+    std::optional<Proprietario> proprietario; ///< nothing when the registers lead to no owner
     QString appartamento;
     QString descrizione;
     Prenotazione prenotazione; ///< empty unless this is rent of a booking of the year

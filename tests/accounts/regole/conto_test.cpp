@@ -73,8 +73,9 @@ TEST_F(ContoTest, TheRelationshipIsTheOwnersOwnWithOrWithoutMovements)
     campione.proprietario("MORI ADA", rapporto::contratto);
     EXPECT_THAT(linee(conto(4)), ElementsAre(HasText("---")));
 
-    campione.proprietario("VERDI LUCA");
-    EXPECT_EQ(conto(5).residuo().testo(), "864,54");
+    campione.proprietario("VERDI LUCA"); // A namesake's account is his own.
+    EXPECT_EQ(conto(5).residuo().testo(), "0,00");
+    EXPECT_EQ(conto(1).residuo().testo(), "864,54");
 }
 
 TEST_F(ContoTest, ABalanceThatBroughtOnlyTheFeeIsNoExpense)
@@ -97,7 +98,7 @@ TEST_F(ContoTest, MovementsThatLeadNowhere)
     EXPECT_EQ(conto(2).residuo().testo(), "150,50");
     EXPECT_EQ(linee(conto(2))[1],
               "07/04/2026  ACCONTO AFFITTO PER IL PERIODO  0056" + QString(29, u' ') + "0,50");
-    EXPECT_THAT(elenca_movimenti(archivio, ElencoMovimenti::tutti, "BIANCHI EVA"),
+    EXPECT_THAT(elenca_movimenti(archivio, ElencoMovimenti::tutti, "0002"),
                 ElementsAre(HasText("150,00"), " | 07/04/2026 - " + QString(24, u' ') + " - " +
                                                    QString(60, u' ') + " -      22,00"));
 }
