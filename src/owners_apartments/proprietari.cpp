@@ -207,7 +207,7 @@ void PROPRIETARI::controlla_nominativo()
         return;
     nominativo.to_upper();
     const Proprietari proprietari = carica_proprietari(contesto.archivio);
-    // Owners are looked up by name, so a stray blank would make two share cards and statements.
+    // A stray blank would give two owners one name, to be told apart only by their codes.
     const auto omonimo = [&](const Proprietario& uno) {
         return stesso_nome(uno.nominativo, nominativo.text());
     };
