@@ -41,7 +41,7 @@ QString codice_digitato(QStringView testo, int cifre)
 {
     if (const auto codice = leggi_codice(testo, cifre))
         return *codice;
-    throw Refusal{QString{"\"%1\" NON E' UN CODICE: SCRIVI DA 1 A %2 CIFRE, SENZA ALTRI SEGNI"}.arg(
+    throw Refusal{QString{"\"%1\" NON E' UN CODICE: SCRIVI DA 1 A %2 CIFRE"}.arg(
         testo.toString(), QString::number(cifre))};
 }
 
