@@ -67,6 +67,8 @@ void esigi_registro_integro(const Archivio& archivio, const Fattura& fattura)
 
 QString aliquota_di(const Fattura& fattura, const Agenzia& agenzia)
 {
+    if (fattura.tipo() == TipoIva::con_ritenuta) // No VAT is charged, so none can disagree.
+        return agenzia.perc_iva;
     const Importo iva = Importo::da(fattura.imponibile).percento(Percentuale::da(agenzia.perc_iva));
     return iva.al_centesimo() == Importo::da(fattura.iva) ? agenzia.perc_iva : QString{};
 }

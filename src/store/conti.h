@@ -31,7 +31,7 @@ int prossimo_numero_fattura(const Fatture& fatture);
 void esigi_registro_integro(const Archivio& archivio, const Fattura& fattura);
 
 /// An invoice does not store its VAT rate: this is the agency's present one where the amounts bear
-/// it out, and empty where they do not.
+/// it out or, with withholding, bear no VAT at all, and empty where they do not.
 QString aliquota_di(const Fattura& fattura, const Agenzia& agenzia);
 
 /// Replaces the invoice that has this one's number, or adds it under the next number. Its

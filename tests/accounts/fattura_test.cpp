@@ -131,7 +131,8 @@ TEST_F(FatturaTest, EachTaxKindIsStoredAndRecalled)
         for (const QString casella : {"Text8", "Text2", "STAMPA"})
             clerk.click(casella);
         EXPECT_THAT(importi(), ElementsAreArray(attesi));
-        EXPECT_EQ(clerk.text("Label5"), "");
+        // Only an invoice that charges no VAT has nothing to contradict the present rate.
+        EXPECT_EQ(clerk.text("Label5"), tipo == "Check3" ? "25" : "");
         if (tipo == "Check3")
             clerk.look_at("fattura-ritenuta");
     }

@@ -151,14 +151,15 @@ void stampa_prospetto(Stampante& stampante, const Prospetto& prospetto)
     for (int colonna = A; colonna <= F; ++colonna)
         foglio.set_column_characters(colonna, colonna == A ? 48.71 : 31.57);
     const QImage logo = leggi_logo(archivio);
-    PagineElenco pagine{foglio, [&](int prima_riga, int pagina) {
-                            foglio.place(logo, prima_riga, A);
-                            scrivi_intestazione(foglio, prima_riga, pagina, intestazione);
-                        }};
-    for (const QStringList& testi : righe) {
-        const int riga = pagine.avanza_pagina_elenco();
-        scrivi_riga(foglio, riga, testi, pagine.pagina() == 1);
-    }
+    impagina_elenco(
+        foglio, static_cast<int>(righe.size()),
+        [&](int prima_riga, int pagina) {
+            foglio.place(logo, prima_riga, A);
+            scrivi_intestazione(foglio, prima_riga, pagina, intestazione);
+        },
+        [&](int riga, int indice, int pagina) {
+            scrivi_riga(foglio, riga, righe[indice], pagina == 1);
+        });
     stampante.stampa(foglio, prospetto.nome + u' ' + anno);
 }
 

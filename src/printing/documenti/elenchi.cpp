@@ -60,14 +60,6 @@ void scrivi_prenotazione(sheet::Sheet& foglio, int riga, const QStringList& test
         foglio.cell(riga, colonna).style.bottom = {0.5, Qt::gray};
 }
 
-PagineElenco impagina(sheet::Sheet& foglio, const IntestazioneElenco& intestazione,
-                      const QImage& logo)
-{
-    return {foglio, [&foglio, intestazione, logo](int prima_riga, int pagina) {
-                scrivi_intestazione_elenco(foglio, prima_riga, pagina, intestazione, logo);
-            }};
-}
-
 /// What a text is sorted by: its letters, whatever their case and accents.
 QString chiave_alfabetica(const QString& testo)
 {
@@ -103,6 +95,19 @@ struct Voce {
     std::pair<QString, int> chiave;
     QStringList celle;
 };
+
+/// Each line by `scrivi`, under the header that opens every page.
+void impagina(sheet::Sheet& foglio, const IntestazioneElenco& intestazione, const QImage& logo,
+              const std::vector<Voce>& voci,
+              void (*scrivi)(sheet::Sheet&, int riga, const QStringList& testi))
+{
+    impagina_elenco(
+        foglio, static_cast<int>(voci.size()),
+        [&](int prima_riga, int pagina) {
+            scrivi_intestazione_elenco(foglio, prima_riga, pagina, intestazione, logo);
+        },
+        [&](int riga, int indice, int) { scrivi(foglio, riga, voci[indice].celle); });
+}
 
 std::vector<Voce> prenotazioni_aperte(const Archivio& archivio,
                                       const std::vector<RigaPrenotazione>& righe)
@@ -182,9 +187,7 @@ void stampa_registro(Stampante& stampante, const QString& operazione, const QStr
     std::ranges::stable_sort(voci, {}, &Voce::chiave);
 
     sheet::Sheet foglio = apri_elenco(archivio, "ELENCO.xls");
-    PagineElenco pagine = impagina(foglio, intestazione, leggi_logo(archivio));
-    for (const Voce& voce : voci)
-        scrivi_riga(foglio, pagine.avanza_pagina_elenco(), voce.celle);
+    impagina(foglio, intestazione, leggi_logo(archivio), voci, scrivi_riga);
     stampante.stampa(foglio, "Elenco " + operazione.toLower());
 }
 
@@ -227,9 +230,7 @@ void stampa_elenco_prenotazioni(Stampante& stampante, const std::vector<RigaPren
     std::ranges::stable_sort(voci, {}, &Voce::chiave);
 
     sheet::Sheet foglio = apri_elenco(archivio, "CONTRATTI.xls");
-    PagineElenco pagine = impagina(foglio, intestazione, leggi_logo(archivio));
-    for (const Voce& voce : voci)
-        scrivi_prenotazione(foglio, pagine.avanza_pagina_elenco(), voce.celle);
+    impagina(foglio, intestazione, leggi_logo(archivio), voci, scrivi_prenotazione);
     stampante.stampa(foglio, "Elenco prenotazioni");
 }
 

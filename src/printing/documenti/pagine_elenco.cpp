@@ -1,6 +1,9 @@
 #include "printing/documenti/pagine_elenco.h"
 
 #include "printing/documenti/modello.h"
+#include "printing/sheet/layout.h"
+
+#include <algorithm>
 
 namespace torvela {
 namespace {
@@ -8,6 +11,7 @@ namespace {
 using namespace colonna;
 
 constexpr int righe_per_pagina = 38;
+constexpr int voci_per_pagina = 28;
 
 } // namespace
 
@@ -59,26 +63,33 @@ bool IntestazioneElenco::in_evidenza(int riga, int colonna)
     return riga == 8 || (riga == 2 && colonna == E) || (riga == 5 && colonna >= F);
 }
 
-PagineElenco::PagineElenco(sheet::Sheet& foglio, ScriviIntestazione scrivi_intestazione)
-    : foglio_(foglio), scrivi_intestazione_(std::move(scrivi_intestazione))
+void impagina_elenco(sheet::Sheet& foglio, int righe, const ScriviIntestazione& scrivi_intestazione,
+                     const ScriviRiga& scrivi_riga)
 {
-    nuova_pagina();
-}
+    int prima = 0; // The first line of the page.
+    int pagina = 1;
+    do {
+        const int prima_riga = (pagina - 1) * righe_per_pagina + 1;
+        const int riga_dati = prima_riga + righe_intestazione;
+        foglio.start_page(prima_riga);
+        scrivi_intestazione(prima_riga, pagina);
 
-int PagineElenco::avanza_pagina_elenco()
-{
-    // The last row of a page stays empty.
-    if (prossima_riga_ == pagina_ * righe_per_pagina)
-        nuova_pagina();
-    return prossima_riga_++;
-}
-
-void PagineElenco::nuova_pagina()
-{
-    const int prima_riga = pagina_ * righe_per_pagina + 1;
-    foglio_.start_page(prima_riga);
-    scrivi_intestazione_(prima_riga, ++pagina_);
-    prossima_riga_ = prima_riga + righe_intestazione;
+        int quante = std::min(voci_per_pagina, righe - prima);
+        std::vector<sheet::Row> del_modello;
+        for (int i = 0; i < quante; ++i) {
+            const auto riga = foglio.rows().find(riga_dati + i);
+            del_modello.push_back(riga == foglio.rows().end() ? sheet::Row{} : riga->second);
+            scrivi_riga(riga_dati + i, prima + i, pagina);
+        }
+        // Lines that wrap take more room than the template's rows: those that the paper no longer
+        // holds go to the next page, under its own header. A page keeps at least one.
+        while (quante > 1 && !sheet::fits_one_page(foglio, prima_riga, riga_dati + quante)) {
+            --quante;
+            foglio.row(riga_dati + quante) = del_modello[quante];
+        }
+        prima += quante;
+        ++pagina;
+    } while (prima < righe);
 }
 
 } // namespace torvela

@@ -36,27 +36,15 @@ private:
     std::array<QStringList, righe_intestazione> righe_;
 };
 
-/// Hands out the sheet rows for a list's lines, 28 to a page.
-class PagineElenco {
-public:
-    /// Writes the header of a page from its first sheet row on.
-    using ScriviIntestazione = std::function<void(int prima_riga, int pagina)>;
+/// Writes the header of a page from its first sheet row on.
+using ScriviIntestazione = std::function<void(int prima_riga, int pagina)>;
+/// Writes a line of the list, counted from 0, on a row of a page.
+using ScriviRiga = std::function<void(int riga, int indice, int pagina)>;
 
-    /// Begins the first page.
-    PagineElenco(sheet::Sheet& foglio, ScriviIntestazione scrivi_intestazione);
-
-    /// The row for the next line, after beginning a new page when this one is full.
-    int avanza_pagina_elenco();
-    int pagina() const { return pagina_; }
-
-private:
-    void nuova_pagina();
-
-    sheet::Sheet& foglio_;
-    ScriviIntestazione scrivi_intestazione_;
-    int pagina_ = 0;
-    int prossima_riga_ = 0;
-};
+/// Writes the lines on pages of 38 sheet rows, each opening with its header: 28 lines to a page, or
+/// fewer when their texts need more room than one sheet of paper gives them.
+void impagina_elenco(sheet::Sheet& foglio, int righe, const ScriviIntestazione& scrivi_intestazione,
+                     const ScriviRiga& scrivi_riga);
 
 inline constexpr double altezza_intestazione = 19.5;
 inline constexpr double altezza_filetto = 10.5;

@@ -41,6 +41,20 @@ double least_scale(std::span<const Box> boxes, const Grid& grid)
     return least;
 }
 
+/// The scale at which the rows from `first` up to `end` fill the page's height, if the columns
+/// allow.
+double filling_scale(const Grid& grid, double page_height, int first, int end)
+{
+    return std::min(grid.scale(), page_height / (grid.top(end) - grid.top(first)));
+}
+
+/// Whether the rows from `first` on that hold these boxes can be reduced to one page.
+bool on_one_page(const Grid& grid, double page_height, int first, std::span<const Box> boxes)
+{
+    const int end = possible_ends(boxes).back();
+    return filling_scale(grid, page_height, first, end) >= least_scale(boxes, grid);
+}
+
 std::vector<Span> paginate(const Sheet& sheet, const Grid& grid, double page_height)
 {
     const std::set<int>& starts = sheet.page_starts();
@@ -54,11 +68,9 @@ std::vector<Span> paginate(const Sheet& sheet, const Grid& grid, double page_hei
             continue;
         }
 
-        const auto scale_to = [&](int end) {
-            return std::min(grid.scale(), page_height / (grid.top(end) - grid.top(first)));
-        };
+        const auto scale_to = [&](int end) { return filling_scale(grid, page_height, first, end); };
         std::vector<int> ends = possible_ends(boxes);
-        if (!starts.contains(first) || scale_to(ends.back()) < least_scale(boxes, grid)) {
+        if (!starts.contains(first) || !on_one_page(grid, page_height, first, boxes)) {
             while (ends.size() > 1 && scale_to(ends.back()) < grid.scale())
                 ends.pop_back();
         }
@@ -167,6 +179,16 @@ Layout lay_out(const Sheet& sheet)
         }
     }
     return layout;
+}
+
+bool fits_one_page(const Sheet& sheet, int first, int end)
+{
+    const Sheet rows = sheet.excerpt(first, end);
+    Typesetter typesetter;
+    const Grid grid{rows, typesetter};
+    const std::span<const Box> boxes = grid.boxes(first, end);
+    const double page_height = rows.page.printable_area(grid.width()).height();
+    return boxes.empty() || on_one_page(grid, page_height, first, boxes);
 }
 
 } // namespace torvela::sheet

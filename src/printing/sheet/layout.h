@@ -45,4 +45,9 @@ struct Layout {
 /// font size.
 Layout lay_out(const Sheet& sheet);
 
+/// Whether the rows from `first` up to but not including `end`, begun as a page, print on one page
+/// without a text under the least font size. They are measured alone, whatever else the sheet
+/// holds.
+bool fits_one_page(const Sheet& sheet, int first, int end);
+
 } // namespace torvela::sheet

@@ -104,6 +104,16 @@ void Sheet::place(const QImage& image, int row, int column, double width_factor,
     pictures.push_back({row, column, image, size * points_per_pixel});
 }
 
+Sheet Sheet::excerpt(int first, int end) const
+{
+    Sheet excerpt;
+    excerpt.defaults = defaults;
+    excerpt.page = page;
+    excerpt.columns_ = columns_;
+    excerpt.rows_.insert(rows_.lower_bound(first), rows_.lower_bound(end));
+    return excerpt;
+}
+
 int Sheet::append(const Sheet& other)
 {
     const int offset = rows_.empty() ? 0 : rows_.rbegin()->first;

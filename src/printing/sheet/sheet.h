@@ -118,6 +118,10 @@ public:
     void start_page(int row) { page_starts_.insert(row); }
     const std::set<int>& page_starts() const { return page_starts_; }
 
+    /// The same sheet with only the rows from `first` up to but not including `end`, and neither
+    /// pictures nor pages.
+    Sheet excerpt(int first, int end) const;
+
     /// Adds the rows, pictures and pages of another sheet below the last row of this one, and
     /// returns the number of that row.
     int append(const Sheet& other);

@@ -17,7 +17,7 @@ TEST_F(LettereTest, InvoiceShowsTheTaxNumberAndTheTotalsOfItsKind)
     } casi[]{{"1", cf, "22,00", cf, "", "", "I.V.A. 22 %", "110,50"},
              {"2", pi, "22,00", "", pi, "", "I.V.A. 22 %", "110,50"},
              {"2", cf, "20,00", cf, "", "", "I.V.A.", "110,50"},
-             {"3", pi, "", "", "", pi, "I.V.A.", ""},
+             {"3", pi, "", "", "", pi, "I.V.A. 22 %", ""},
              {"4", pi, "", "", pi, "", esente, ""},
              {"4", cf, "", cf, "", "", esente, ""},
              {"", pi, "22,00", "", "", "", "I.V.A. 22 %", ""}};

@@ -94,17 +94,31 @@ TEST_F(PagineTest, EachDocumentFitsOnePageWithNothingCutAndAnyLogoClearOfTheText
     }
 }
 
-TEST_F(PagineTest, BookingsWithNotesRunOnWholeAndLegibleEachAboveItsLine)
+/// Every sheet of paper opens with the heading and its own page number.
+void ogni_foglio_intestato(const sheet::Sheet& stampato, const QString& voce = "COD.")
+{
+    const std::vector<sheet::Page> pagine = sheet::lay_out(stampato).pages;
+    for (int numero = 1; const sheet::Page& pagina : pagine) {
+        QStringList testi;
+        for (const sheet::PlacedText& testo : pagina.texts)
+            testi << testo.text;
+        EXPECT_TRUE(testi.contains(voce)) << numero;
+        EXPECT_EQ(testi.filter("PAG. : "), QStringList{"PAG. : " + QString::number(numero++)});
+    }
+}
+
+TEST_F(PagineTest, WrappedLinesRunOnWholeAndLegibleUnderTheHeadingOfEverySheet)
 {
     const QString lungo = nome + " DELLA ROVERE ASSUNTA";
     const std::vector<RigaPrenotazione> aperte(
-        28, {1, "0020", giorno(1, 7), giorno(15, 7), Importo::euro(800), lungo});
+        33, {1, "0020", giorno(1, 7), giorno(15, 7), Importo::euro(800), lungo});
     stampa_elenco_prenotazioni(stampante, aperte, {});
     scrivi_byte("../programma/stampe/CONTRATTI.xls",
                 risalvato(R"(<Column Width="190" Span="7"/>)"));
     stampa_elenco_prenotazioni(stampante, aperte, {});
 
     for (const sheet::Sheet& stampato : stampante.fogli) {
+        ogni_foglio_intestato(stampato);
         QString tutto;
         for (const sheet::Page& pagina : sheet::lay_out(stampato).pages) {
             double fine_nota = 0;
@@ -123,9 +137,24 @@ TEST_F(PagineTest, BookingsWithNotesRunOnWholeAndLegibleEachAboveItsLine)
                 tutto += testo.text + u' ';
             }
         }
-        EXPECT_EQ(tutto.simplified().count(cella("H10").simplified()), 28);
-        EXPECT_EQ(tutto.simplified().count(lungo), 28);
+        EXPECT_EQ(tutto.simplified().count(cella("H10").simplified()), 33);
+        EXPECT_EQ(tutto.simplified().count(lungo), 33);
     }
+
+    aggiungi(std::vector(57, Cliente{"0002", QString(41, u'W'), QString(32, u'W')}));
+    stampa_elenco_anagrafica(stampante, Registro::clienti);
+    ogni_foglio_intestato(foglio());
+
+    // Beside a column of periods an owner's name has no room to run over, and wraps.
+    for (int numero = 30; numero < 40; ++numero) {
+        const QString codice = "00" + QString::number(numero);
+        campione.appartamento(codice, campione.proprietario(QString(41, u'W')), QString(32, u'W'));
+        for (int giorno_di_maggio = 1; giorno_di_maggio < 22; giorno_di_maggio += 7)
+            campione.periodo(codice, giorno(giorno_di_maggio, 5), giorno(giorno_di_maggio + 6, 5),
+                             "900");
+    }
+    stampa_disponibilita_totale(stampante);
+    ogni_foglio_intestato(foglio(), "APPARTAMENTO");
 }
 
 TEST_F(PagineTest, LongLetterheadIsWholeAndKeepsClearOfItsNeighbour)
