@@ -5,8 +5,10 @@ namespace torvela {
 namespace {
 
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 class ElencoPrenotazioniTest : public StagionePrenotata {
 protected:
@@ -51,6 +53,17 @@ TEST_F(ElencoPrenotazioniTest, ListsAllAndByMonth)
     EXPECT_FALSE(clerk.checked("Check4"));
     EXPECT_THAT(testi({"Combo1", "Text1"}), ElementsAre("", "0"));
     EXPECT_THAT(clerk.lines("List1"), IsEmpty());
+
+    // A long name stands whole, and the states stay in their column.
+    clerk.click("ESCI");
+    prenota(campione.cliente("MARIA ANTONIETTA DE' BORBONI DELLE DUE SICILIE"), giorno(8, 8));
+    apri<visu_prenotazioni>();
+    clerk.click("VEDI");
+    clerk.look_at("visu_prenotazioni-nome-lungo");
+    const QStringList righe = clerk.lines("List1");
+    EXPECT_THAT(righe,
+                Contains(HasText("* MARIA ANTONIETTA DE' BORBONI DELLE DUE SICILIE * ----")));
+    EXPECT_THAT(righe, Each(SizeIs(righe.first().size())));
 }
 
 TEST_F(ElencoPrenotazioniTest, EachDateTicksItsFilter)

@@ -133,6 +133,32 @@ TEST_F(PrenotazioniClienteTest, ShowsEachBookingWithItsOwnMoney)
     EXPECT_THAT(testi({"Text9", "Text12", "Text13"}), ElementsAre("800,00", "40,00", "150,00"));
 }
 
+TEST_F(PrenotazioniClienteTest, LongNamesStandWholeUnderTheirHeadings)
+{
+    const QString cliente = "MARIA ANTONIETTA DE' BORBONI DELLE DUE SICILIE";
+    campione.appartamento("0034", campione.proprietario("BARTOLOMEI DI SAN GIORGIO LUCA"),
+                          "VIA ROMA");
+    const QString codice = campione.cliente(cliente);
+    prenota(codice, luglio);
+    registra_prenotazione(
+        archivio,
+        campione.prenotazione(codice, campione.periodo("0034", agosto, agosto.addDays(7), "900,00"),
+                              "300,00"));
+    apri<VisuPrenotCliente>(Operazione::saldo);
+    clerk.enter("Text1", "maria");
+    clerk.look_at("VisuPrenotCliente-nomi-lunghi");
+
+    const auto& nome = clerk.control<QLineEdit>("Text1");
+    EXPECT_EQ(nome.text(), cliente);
+    EXPECT_GT(nome.width(), nome.fontMetrics().horizontalAdvance(cliente + "NN"));
+    const QString via = "VIA TRENTO-TRIESTE" + QString(6, u' ');
+    EXPECT_THAT(clerk.lines("List1"),
+                ElementsAre("    1 - 0012 - 0001 - DE-LUCA ANNA" + QString(18, u' ') + " - " + via +
+                                " - 04/07/2026 - 11/07/2026",
+                            "    2 - 0034 - 0002 - BARTOLOMEI DI SAN GIORGIO LUCA - VIA ROMA" +
+                                QString(16, u' ') + " - 01/08/2026 - 08/08/2026"));
+}
+
 TEST_F(PrenotazioniClienteTest, ReadsAFullArchiveUpToBookingAndMovement1000)
 {
     QStringList prenotazioni(
