@@ -172,8 +172,11 @@ ListBox& ListBox::roomy()
 
 ListBox& ListBox::headings(std::vector<Heading> headings)
 {
+    delete headings_;
     headings_ = new HeadingBar{*this, std::move(headings)};
     setViewportMargins(0, headings_->height(), 0, 0);
+    place_headings();
+    headings_->show();
     return *this;
 }
 
@@ -310,6 +313,11 @@ void ListBox::showEvent(QShowEvent* event)
 void ListBox::resizeEvent(QResizeEvent* event)
 {
     QListWidget::resizeEvent(event);
+    place_headings();
+}
+
+void ListBox::place_headings()
+{
     if (headings_)
         headings_->setGeometry(frameWidth(), frameWidth(), viewport()->width(),
                                headings_->height());

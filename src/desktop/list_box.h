@@ -34,7 +34,7 @@ public:
     ListBox& fits(int characters, int lines);
     /// Taller lines, for a list of commands.
     ListBox& roomy();
-    /// Call after fixed_pitch().
+    /// Call after fixed_pitch(), and again when the columns move; then fill().
     ListBox& headings(std::vector<Heading> headings);
     /// Each line ends in an amount, which is drawn flush to this column, and the headings over it
     /// with it. A longer line moves every amount of the list, and those headings, to its right.
@@ -72,6 +72,7 @@ protected:
 private:
     void click_current();
     void lie_over_anchor();
+    void place_headings();
 
     Handler click_;
     Handler double_click_;

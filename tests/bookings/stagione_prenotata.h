@@ -5,6 +5,8 @@
 #include "bookings/pagamenti/visuprenotcliente.h"
 #include "support/finestre_test.h"
 
+#include <QLineEdit>
+
 namespace torvela {
 
 class StagionePrenotata : public FinestreTest {
@@ -48,6 +50,13 @@ protected:
         apri<VisuPrenotCliente>(operazione);
         clerk.enter("Text1", "rossi");
         clerk.pick("List1", data_breve(dal) + " - ");
+    }
+
+    /// Whether the box is wide enough for the whole of its text.
+    bool mostra_intero(const QString& casella) const
+    {
+        const auto& box = clerk.control<QLineEdit>(casella);
+        return box.width() >= box.fontMetrics().horizontalAdvance(box.text()) + 16;
     }
 
     QStringList visibili(QStringList controlli) const

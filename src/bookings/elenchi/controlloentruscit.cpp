@@ -8,14 +8,18 @@ namespace torvela {
 controlloentruscit::controlloentruscit(const Contesto& contesto, const EsitoIngressi& esito)
     : Window("controlloentruscit", "CONTROLLO INGRESSI"), contesto(contesto)
 {
+    const auto nome = [](const IngressoAtteso& ingresso) { return ingresso.cliente.nominativo; };
+    const int nomi =
+        std::max(larghezza_nomi(esito.scaduti, nome), larghezza_nomi(esito.imminenti, nome));
     elenco.headings({{"N°", 0, 4},
-                     {"CLIENTE", 6, 24},
-                     {"APPART.", 33, 7},
-                     {"INGRESSO", 40, 10},
-                     {"DA VERSARE", 53, 10, Qt::AlignRight}});
+                     {"CLIENTE", 6, nomi},
+                     {"APPART.", 9 + nomi, 7},
+                     {"INGRESSO", 16 + nomi, 10},
+                     {"DA VERSARE", 29 + nomi, 10, Qt::AlignRight}});
     elenco.setAccessibleName("INGRESSI");
-    // The separators are longer than any booking's line, and are there to run off the edge.
-    elenco.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The list is as wide as a booking's line. The separators are longer, and are there to run
+    // off the edge.
+    elenco.fits(48 + nomi, 12).setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QFont carattere{"Times New Roman", -1, QFont::Bold};
     carattere.setPixelSize(15);
     avviso.setFont(carattere);
@@ -29,7 +33,7 @@ controlloentruscit::controlloentruscit(const Contesto& contesto, const EsitoIngr
     Lines righe;
     for (const auto* gruppo : {&esito.scaduti, &esito.imminenti}) {
         for (const IngressoAtteso& ingresso : *gruppo) {
-            righe.push_back({testo_riga(ingresso), ingresso.numero});
+            righe.push_back({testo_riga(ingresso, nomi), ingresso.numero});
             clienti[ingresso.numero] = ingresso.cliente;
         }
         if (!gruppo->empty())

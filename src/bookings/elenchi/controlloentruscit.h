@@ -19,7 +19,7 @@ private:
     const Contesto& contesto;
     std::map<int, Cliente> clienti; ///< by booking number
 
-    ListBox& elenco = list_box("List1").fixed_pitch(15).fits(72, 12);
+    ListBox& elenco = list_box("List1").fixed_pitch(15);
     Label& avviso = label("Text1").warning();
 };
 

@@ -9,13 +9,7 @@ namespace torvela {
 visu_prenotazioni::visu_prenotazioni(const Contesto& contesto)
     : Window("visu_prenotazioni", "VISUALIZZA PRENOTAZIONI"), contesto(contesto)
 {
-    elenco.headings({{"NUMERO PRENOTAZ.", 0, 7},
-                     {"NUMERO APPART.", 7, 7, Qt::AlignHCenter},
-                     {"DATA INIZIO", 13, 10, Qt::AlignHCenter},
-                     {"DATA FINE", 26, 10, Qt::AlignHCenter},
-                     {"IMPORTO RESIDUO", 39, 10, Qt::AlignRight},
-                     {"CLIENTE", 52, 24},
-                     {"STATO", 79, 6}});
+    intesta_elenco(24);
     elenco.setAccessibleName("PRENOTAZIONI");
     set_page(intestazione(*this, contesto.archivio,
                           {label({}, windowTitle()).title(),
@@ -33,6 +27,18 @@ visu_prenotazioni::visu_prenotazioni(const Contesto& contesto)
     mese.fill(numbered({"GENNAIO", "FEBBRAIO", "MARZO", "APRILE", "MAGGIO", "GIUGNO", "LUGLIO",
                         "AGOSTO", "SETTEMBRE", "OTTORE", "NOVEMBRE", "DICEMBRE"}));
     numero_mese.set_text("0");
+}
+
+/// The clients' column is as wide as the longest name it holds.
+void visu_prenotazioni::intesta_elenco(int clienti)
+{
+    elenco.headings({{"NUMERO PRENOTAZ.", 0, 7},
+                     {"NUMERO APPART.", 7, 7, Qt::AlignHCenter},
+                     {"DATA INIZIO", 13, 10, Qt::AlignHCenter},
+                     {"DATA FINE", 26, 10, Qt::AlignHCenter},
+                     {"IMPORTO RESIDUO", 39, 10, Qt::AlignRight},
+                     {"CLIENTE", 52, clienti},
+                     {"STATO", 55 + clienti, 6}});
 }
 
 Item visu_prenotazioni::riquadro(const QString& nome, const QString& titolo, CheckBox& spunta,
@@ -135,11 +141,13 @@ FiltroPrenotazioni visu_prenotazioni::filtro() const
 void visu_prenotazioni::vediprenotazioni()
 {
     righe = elenca_prenotazioni(prenotazioni, clienti, saldi, filtro());
+    const int nomi = larghezza_nomi(righe, &RigaPrenotazione::cliente);
     Lines testi;
     for (const RigaPrenotazione& riga : righe)
-        testi.push_back({testo_riga(riga), riga.numero});
+        testi.push_back({testo_riga(riga, nomi), riga.numero});
     if (testi.empty())
         testi = {{"  "}, {" NON E' STATA TROVATA NESSUNA PRENOTAZIONE DA VISUALIZZARE "}};
+    intesta_elenco(nomi);
     elenco.fill(testi);
 }
 

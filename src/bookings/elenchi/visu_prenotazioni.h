@@ -17,6 +17,7 @@ public:
     void vedi();
 
 private:
+    void intesta_elenco(int clienti);
     Item riquadro(const QString& nome, const QString& titolo, CheckBox& spunta, const Items& campi);
     Item riquadri_filtri();
     void collega_filtri();

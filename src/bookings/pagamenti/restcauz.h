@@ -41,7 +41,7 @@ private:
     ComboBox& numeri = combo_box("NRICH").at_least(5);
     TextBox& numero = text_box("Text1").display().tip("DOPPIO CLIC PER SCEGLIERE UN ALTRO NUMERO");
     ComboBox& nomi = combo_box("NOCLI").at_least(30);
-    TextBox& nome = text_box("Text2").display();
+    TextBox& nome = text_box("Text2").display().at_least(46);
     const SceltaATendina per_numero{numeri, numero};
     const SceltaATendina per_nome{nomi, nome};
 

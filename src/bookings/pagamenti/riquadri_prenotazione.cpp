@@ -25,16 +25,17 @@ Item testata_prenotazione(Window& finestra, const PrenotazioneScelta& scelta, Te
     inizio_riga.setAccessibleName("PRENOTAZIONE SCELTA");
 
     return finestra.frame(
-        {}, column({inizio_riga,
-                    form({{"PRENOTAZIONE  N°",
-                           casella("Text3", QString::number(scelta.riga.numero)).bold().chars(5),
-                           "SIG.", grow(casella("Text4", scelta.cliente.nominativo).bold())},
-                          {"COD. APPARTAMENTO",
-                           con_testo(appartamento, scelta.riga.appartamento).chars(5), "CITTA'",
-                           casella("Text5", scelta.cliente.citta)},
-                          {"COD. PROPRIETARIO",
-                           con_testo(proprietario, scelta.riga.codice_proprietario).chars(5),
-                           "PERIODO", casella("Text6", riga.right(30))}})}));
+        {},
+        column(
+            {inizio_riga,
+             form({{"PRENOTAZIONE  N°",
+                    casella("Text3", QString::number(scelta.riga.numero)).bold().chars(5), "SIG.",
+                    grow(casella("Text4", scelta.cliente.nominativo).bold().at_least(46))},
+                   {"COD. APPARTAMENTO", con_testo(appartamento, scelta.riga.appartamento).chars(5),
+                    "CITTA'", casella("Text5", scelta.cliente.citta)},
+                   {"COD. PROPRIETARIO",
+                    con_testo(proprietario, scelta.riga.codice_proprietario).chars(5), "PERIODO",
+                    casella("Text6", riga.right(30))}})}));
 }
 
 Item RiquadroConteggi::riquadro()

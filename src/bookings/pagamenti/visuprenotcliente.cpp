@@ -16,12 +16,7 @@ VisuPrenotCliente::VisuPrenotCliente(const Contesto& contesto, Operazione operaz
     : Window("VisuPrenotCliente", "PRENOTAZIONE DEL CLIENTE"), contesto(contesto),
       operazione(operazione)
 {
-    elenco.headings({{"N° PR.", 0, 6, Qt::AlignHCenter},
-                     {"COD. APP.", 8, 5},
-                     {"PRORIETARIO", 15, 31},
-                     {"VIA APPARTAMENTO", 49, 24},
-                     {"DAL", 76, 10},
-                     {"AL", 89, 10}});
+    intesta_elenco(24, 24);
     elenco.setAccessibleName("PRENOTAZIONI DEL CLIENTE");
     Button& modifica = button("MODIFICA", "edit", "MODIFICA PRENOTAZIONE").collapsing().hidden();
     set_page(intestazione(*this, contesto.archivio,
@@ -61,6 +56,18 @@ VisuPrenotCliente::VisuPrenotCliente(const Contesto& contesto, const Cliente& pr
 {
     this->proposto = proposto;
     nominativo.set_text(proposto.nominativo.trimmed());
+}
+
+/// The columns of the names are as wide as the longest name they hold.
+void VisuPrenotCliente::intesta_elenco(int proprietari, int vie)
+{
+    const int dal = 28 + proprietari + vie;
+    elenco.headings({{"N° PR.", 0, 6, Qt::AlignHCenter},
+                     {"COD. APP.", 8, 5},
+                     {"PRORIETARIO", 15, 7 + proprietari},
+                     {"VIA APPARTAMENTO", 25 + proprietari, vie},
+                     {"DAL", dal, 10},
+                     {"AL", dal + 13, 10}});
 }
 
 void VisuPrenotCliente::activate()
@@ -129,9 +136,12 @@ void VisuPrenotCliente::mostra_cliente(const Cliente& nuovo, int riga)
     if (!nuovo.codice.isEmpty())
         prenotazioni = vedi_prenotazioni_cliente(carica_prenotazioni(contesto.archivio),
                                                  Immobili{contesto.archivio}, nuovo.codice);
+    const int proprietari = larghezza_nomi(prenotazioni, &PrenotazioneDelCliente::proprietario);
+    const int vie = larghezza_nomi(prenotazioni, &PrenotazioneDelCliente::via);
     Lines righe;
     for (const PrenotazioneDelCliente& prenotazione : prenotazioni)
-        righe.push_back({testo_riga(prenotazione), prenotazione.numero});
+        righe.push_back({testo_riga(prenotazione, proprietari, vie), prenotazione.numero});
+    intesta_elenco(proprietari, vie);
     elenco.fill(righe);
     svuota_importi();
 

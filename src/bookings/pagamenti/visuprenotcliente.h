@@ -21,6 +21,7 @@ public:
 private:
     void activate() override;
 
+    void intesta_elenco(int proprietari, int vie);
     Item riquadro_cliente();
     Item riquadro_agenzia();
 
@@ -46,7 +47,7 @@ private:
     int riga_cliente = 0;
     std::vector<PrenotazioneDelCliente> prenotazioni;
 
-    TextBox& nominativo = text_box("Text1").bold();
+    TextBox& nominativo = text_box("Text1").bold().at_least(46);
     TextBox& codice = text_box("Text5").chars(5).display();
     TextBox& codice_fiscale = text_box("Text2").at_least(17).display();
     TextBox& citta = text_box("Text3").display();

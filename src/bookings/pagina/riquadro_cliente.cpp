@@ -86,7 +86,16 @@ QString RiquadroCliente::codice_registrato() const
 
 void RiquadroCliente::offri_conferma()
 {
-    conferma_.setVisible(!bloccato() && !nome_.text().trimmed().isEmpty());
+    conferma_.setVisible(!bloccato() && !nome_.text().trimmed().isEmpty() && !solo_il_cercato());
+}
+
+/// Past the last client of the beginning searched, the name box shows that beginning again for the
+/// clerk to complete: it is no one's name yet.
+bool RiquadroCliente::solo_il_cercato() const
+{
+    return riga_ == riga_nuova && !prefisso_cercato_.isEmpty() &&
+           stesso_nome(nome_.text().toUpper(), prefisso_cercato_) &&
+           prossimo_cliente(carica_clienti(archivio_), prefisso_cercato_, 0, Verso::avanti) != 0;
 }
 
 void RiquadroCliente::avvisa(const QString& testo)
@@ -114,11 +123,11 @@ void RiquadroCliente::mostra_nuovo(const Cliente& cliente)
     successivo_.hide();
 }
 
-/// A new client of the name searched, with what the clerk has typed and nothing of the one found.
+/// A new client of the name shown, with what the clerk has typed and nothing else of the one found.
 Cliente RiquadroCliente::nuovo_al_posto_di(const Cliente& trovato) const
 {
     Cliente nuovo = campi_.leggi_diversi_da(trovato);
-    nuovo.nominativo = prefisso_cercato_;
+    nuovo.nominativo = nome_.text();
     nuovo.codice = prossimo_codice_cliente(archivio_);
     return nuovo;
 }
@@ -174,6 +183,7 @@ void RiquadroCliente::sfoglia(Verso verso)
     } else if (verso == Verso::avanti) {
         // Past the last one there is room for a new client of the very name that was searched.
         mostra_senza_avvisi({.nominativo = prefisso_cercato_});
+        offri_conferma();
         successivo_.hide();
         precedente_.show();
     } else {
@@ -204,7 +214,7 @@ Answer RiquadroCliente::chiedi_se_un_altro(const Cliente& registrato)
                                "SI TRATTA DI UN'ALTRA PERSONA ?\n\n"
                                "SI': %2 E' UN NUOVO CLIENTE\n"
                                "NO: SOSTITUISCI I DATI DI %1"}
-                           .arg(registrato.nominativo.trimmed(), prefisso_cercato_.trimmed()),
+                           .arg(registrato.nominativo.trimmed(), nome_.text().trimmed()),
                        titolo_registro);
 }
 

@@ -28,6 +28,7 @@ private:
     TextBox& casella(const QString& nome, QString Cliente::*campo);
     bool bloccato() const { return nome_.isReadOnly(); }
     void offri_conferma();
+    bool solo_il_cercato() const;
     void avvisa(const QString& testo);
     void mostra(const Cliente& cliente);
     void mostra_senza_avvisi(const Cliente& cliente);

@@ -35,9 +35,9 @@ QString sigla(StatoPrenotazione stato)
     return stato == StatoPrenotazione::revocata ? "REVO" : "SALD";
 }
 
-QString colonna_nome(const QString& nome)
+QString colonna_nome(const QString& nome, int larghezza)
 {
-    return nome.trimmed().leftJustified(24);
+    return nome.trimmed().leftJustified(larghezza);
 }
 
 } // namespace
@@ -114,32 +114,33 @@ Cliente cliente_di(const Prenotazione& prenotazione, const Clienti& clienti)
     return riga != 0 ? clienti[riga] : Cliente{.codice = prenotazione.cliente};
 }
 
-QString testo_riga(const PrenotazioneDelCliente& prenotazione)
+QString testo_riga(const PrenotazioneDelCliente& prenotazione, int proprietari, int vie)
 {
     return QStringList{QString::number(prenotazione.numero).rightJustified(5),
                        prenotazione.appartamento,
                        prenotazione.codice_proprietario,
-                       colonna_nome(prenotazione.proprietario),
-                       colonna_nome(prenotazione.via),
+                       colonna_nome(prenotazione.proprietario, proprietari),
+                       colonna_nome(prenotazione.via, vie),
                        data_breve(prenotazione.giorni.dal),
                        data_breve(prenotazione.giorni.al)}
         .join(u" - ");
 }
 
-QString testo_riga(const RigaPrenotazione& prenotazione)
+QString testo_riga(const RigaPrenotazione& prenotazione, int clienti)
 {
-    return QStringList{con_zeri(prenotazione.numero, 3), prenotazione.appartamento,
-                       data_breve(prenotazione.dal),     data_breve(prenotazione.al),
-                       in_colonna(prenotazione.residuo), colonna_nome(prenotazione.cliente),
-                       sigla(prenotazione.stato)}
+    return QStringList{
+        con_zeri(prenotazione.numero, 3), prenotazione.appartamento,
+        data_breve(prenotazione.dal),     data_breve(prenotazione.al),
+        in_colonna(prenotazione.residuo), colonna_nome(prenotazione.cliente, clienti),
+        sigla(prenotazione.stato)}
         .join(" * ");
 }
 
-QString testo_riga(const IngressoAtteso& ingresso)
+QString testo_riga(const IngressoAtteso& ingresso, int clienti)
 {
     return QStringList{con_zeri(ingresso.numero, 3),
-                       nome_in_colonna(ingresso.cliente.nominativo.trimmed()),
-                       ingresso.appartamento, data_breve(ingresso.dal), in_colonna(ingresso.dovuto)}
+                       colonna_nome(ingresso.cliente.nominativo, clienti), ingresso.appartamento,
+                       data_breve(ingresso.dal), in_colonna(ingresso.dovuto)}
         .join(" * ");
 }
 

@@ -4,6 +4,8 @@
 
 #include "printing/documenti/documenti.h"
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace torvela {
@@ -63,8 +65,20 @@ EsitoIngressi controlla_ingressi(const Archivio& archivio, QDate oggi);
 /// The booking's client; only the code, when the register no longer holds it.
 Cliente cliente_di(const Prenotazione& prenotazione, const Clienti& clienti);
 
-QString testo_riga(const PrenotazioneDelCliente& prenotazione);
-QString testo_riga(const RigaPrenotazione& prenotazione);
-QString testo_riga(const IngressoAtteso& ingresso);
+/// How wide a list's column of names is: 24 characters, or as wide as its longest name, so that
+/// every name stands whole and the columns after it stay under their headings.
+template <class Riga, class Nome>
+int larghezza_nomi(const std::vector<Riga>& righe, Nome nome)
+{
+    qsizetype larghezza = 24;
+    for (const Riga& riga : righe)
+        larghezza = std::max(larghezza, std::invoke(nome, riga).trimmed().size());
+    return static_cast<int>(larghezza);
+}
+
+/// Each name is filled to the width of its column.
+QString testo_riga(const PrenotazioneDelCliente& prenotazione, int proprietari = 24, int vie = 24);
+QString testo_riga(const RigaPrenotazione& prenotazione, int clienti = 24);
+QString testo_riga(const IngressoAtteso& ingresso, int clienti = 24);
 
 } // namespace torvela

@@ -32,12 +32,19 @@ TEST_F(ControlloIngressiTest, ListsTheOverdueThenTheNextFiveDaysDayByDay)
     EXPECT_EQ(clerk.front_name(), "MENU");
 }
 
-TEST_F(ControlloIngressiTest, ALongNameLeavesTheAmountInItsColumn)
+TEST_F(ControlloIngressiTest, ALongNameStandsWholeAndTheColumnsAfterItStayAligned)
 {
-    prenota(campione.cliente("DELLA VALLE DI CASTELFRANCO MARIA ANTONIETTA"), giorno(12, 5));
+    prenota(campione.cliente("MARIA ANTONIETTA DE' BORBONI DELLE DUE SICILIE"), giorno(12, 5));
+    prenota(rossi, giorno(3, 5));
     apri<controlloentruscit>(controlla_ingressi(archivio, contesto.oggi()));
-    EXPECT_EQ(clerk.lines("List1").first(),
-              "001 * DELLA VALLE DI CASTELFRA * 0012 * 12/05/2026 *     800,00");
+    clerk.look_at("controlloentruscit-nome-lungo");
+    EXPECT_THAT(
+        clerk.lines("List1"),
+        ElementsAre("002 * ROSSI MARIO" + QString(36, u' ') + "* 0012 * 03/05/2026 *     800,00",
+                    separatore,
+                    "001 * MARIA ANTONIETTA DE' BORBONI DELLE DUE SICILIE * 0012 * "
+                    "12/05/2026 *     800,00",
+                    separatore));
 }
 
 TEST_F(ControlloIngressiTest, ALineLeadsToItsBookingsEvenWithoutTheClient)

@@ -1,12 +1,18 @@
+#include "bookings/elenchi/controlloentruscit.h"
 #include "bookings/elenchi/visu_prenotazioni.h"
+#include "bookings/insnomi.h"
+#include "bookings/ricerca/visu_disponib.h"
 #include "bookings/stagione_prenotata.h"
+#include "bookings/trova_prenot.h"
 
 namespace torvela {
 namespace {
 
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 class ElencoPrenotazioniTest : public StagionePrenotata {
 protected:
@@ -51,6 +57,17 @@ TEST_F(ElencoPrenotazioniTest, ListsAllAndByMonth)
     EXPECT_FALSE(clerk.checked("Check4"));
     EXPECT_THAT(testi({"Combo1", "Text1"}), ElementsAre("", "0"));
     EXPECT_THAT(clerk.lines("List1"), IsEmpty());
+
+    // A long name stands whole, and the states stay in their column.
+    clerk.click("ESCI");
+    prenota(campione.cliente("MARIA ANTONIETTA DE' BORBONI DELLE DUE SICILIE"), giorno(8, 8));
+    apri<visu_prenotazioni>();
+    clerk.click("VEDI");
+    clerk.look_at("visu_prenotazioni-nome-lungo");
+    const QStringList righe = clerk.lines("List1");
+    EXPECT_THAT(righe,
+                Contains(HasText("* MARIA ANTONIETTA DE' BORBONI DELLE DUE SICILIE * ----")));
+    EXPECT_THAT(righe, Each(SizeIs(righe.first().size())));
 }
 
 TEST_F(ElencoPrenotazioniTest, EachDateTicksItsFilter)
@@ -122,6 +139,64 @@ TEST_F(ElencoPrenotazioniTest, PrintsWhatIsListedAndStillAnswersClicks)
 
     clerk.pick("List1", "003 * ");
     EXPECT_EQ(clerk.front_name(), "VisuPrenotCliente");
+}
+
+TEST_F(ElencoPrenotazioniTest, NoListSearchOrCheckShowsADamagedFileAsEmpty)
+{
+    campione.periodo("0012", giorno(8, 8), giorno(15, 8), "900,00");
+    clerk.click("ESCI");
+    // Each window, opened and asked for what it lists, and its exit. A window that lists what it
+    // has read on opening does not open.
+    const std::tuple<QString, std::function<void()>, QString> finestre[] = {
+        {"visu_prenotazioni", [this] { apri<visu_prenotazioni>(); }, "ESCI"},
+        {"VisuPrenotCliente",
+         [this] {
+             apri<VisuPrenotCliente>(Operazione::saldo);
+             if (clerk.front_name() != "MENU")
+                 clerk.enter("Text1", "rossi");
+         },
+         "ESCI"},
+        {"visu_disponib",
+         [this] {
+             apri<visu_disponib>(Ricerca::appartamenti);
+             if (clerk.front_name() != "MENU")
+                 clerk.click("Check2");
+         },
+         "ESCI"},
+        {"insnomi", [this] { apri<insnomi>(); }, "USCITA"},
+        {"TROVA_PRENOT",
+         [this] {
+             apri<TROVA_PRENOT>();
+             if (clerk.front_name() != "MENU")
+                 clerk.click("Command4");
+         },
+         "USCITA"}};
+    const std::map<QString, QStringList> lettori{
+        {"prenotazioni2026.dat", {"visu_prenotazioni", "VisuPrenotCliente", "TROVA_PRENOT"}},
+        {"clienti.dat", {"visu_prenotazioni", "VisuPrenotCliente", "insnomi", "TROVA_PRENOT"}},
+        {"periodi2026.ind", {"visu_disponib"}}};
+
+    for (const auto& [file, suoi_lettori] : lettori) {
+        const QStringList integro = righe(file);
+        scrivi(file, integro + QStringList{integro.first().section(u'*', 0, -2)});
+        const QString dove =
+            file + " NON SI LEGGE ALLA RIGA " + QString::number(integro.size() + 1);
+        for (const auto& [finestra, apri_e_chiedi, uscita] : finestre) {
+            if (!suoi_lettori.contains(finestra))
+                continue;
+            apri_e_chiedi();
+            EXPECT_THAT(clerk.said(), ElementsAre(HasText(dove))) << finestra;
+            if (clerk.front_name() == "MENU")
+                continue;
+            EXPECT_THAT(clerk.lines("List1"), testing::Each(testing::Not(HasText("NESSUN"))));
+            clerk.click(uscita);
+        }
+        if (file != "periodi2026.ind") {
+            EXPECT_THAT(refusal_of([this] { controlla_ingressi(archivio, contesto.oggi()); }),
+                        HasText(dove));
+        }
+        scrivi(file, integro);
+    }
 }
 
 } // namespace

@@ -78,6 +78,16 @@ TEST_F(RimborsoCauzioneTest, ANameChoosesTheLastBookingOrNone)
     EXPECT_EQ(testi(pagina).join(""), "");
     clerk.pick("NRICH", "001");
     EXPECT_EQ(clerk.text("Label6"), "06/06/2026 - 13/06/2026");
+
+    // A long name is shown whole.
+    const QString lungo = "MARIA ANTONIETTA DE' BORBONI DELLE DUE SICILIE";
+    prenota(campione.cliente(lungo), agosto.addDays(7));
+    clerk.click("ESCI");
+    apri<RESTCAUZ>();
+    clerk.pick("NRICH", "004");
+    clerk.look_at("RESTCAUZ-nome-lungo");
+    EXPECT_EQ(clerk.text("Text2"), lungo);
+    EXPECT_TRUE(clerk.visible("Text2") && mostra_intero("Text2"));
 }
 
 TEST_F(RimborsoCauzioneTest, NeedsABookingAndAnAmountButOnlyWarnsOfNoDeposit)

@@ -133,6 +133,40 @@ TEST_F(PrenotazioniClienteTest, ShowsEachBookingWithItsOwnMoney)
     EXPECT_THAT(testi({"Text9", "Text12", "Text13"}), ElementsAre("800,00", "40,00", "150,00"));
 }
 
+TEST_F(PrenotazioniClienteTest, LongNamesStandWholeUnderTheirHeadings)
+{
+    const QString cliente = "MARIA ANTONIETTA DE' BORBONI DELLE DUE SICILIE";
+    campione.appartamento("0034", campione.proprietario("BARTOLOMEI DI SAN GIORGIO LUCA"),
+                          "VIA ROMA");
+    const QString codice = campione.cliente(cliente);
+    prenota(codice, luglio);
+    registra_prenotazione(
+        archivio,
+        campione.prenotazione(codice, campione.periodo("0034", agosto, agosto.addDays(7), "900,00"),
+                              "300,00"));
+    apri<VisuPrenotCliente>(Operazione::saldo_o_revoca);
+    clerk.enter("Text1", "maria");
+    clerk.look_at("VisuPrenotCliente-nomi-lunghi");
+    EXPECT_EQ(clerk.text("Text1"), cliente);
+    EXPECT_TRUE(mostra_intero("Text1"));
+    const QString via = "VIA TRENTO-TRIESTE" + QString(6, u' ');
+    EXPECT_THAT(clerk.lines("List1"),
+                ElementsAre("    1 - 0012 - 0001 - DE-LUCA ANNA" + QString(18, u' ') + " - " + via +
+                                " - 04/07/2026 - 11/07/2026",
+                            "    2 - 0034 - 0002 - BARTOLOMEI DI SAN GIORGIO LUCA - VIA ROMA" +
+                                QString(16, u' ') + " - 01/08/2026 - 08/08/2026"));
+
+    // So does the client's name on the payment and on the revocation.
+    for (const QString operazione : {"SALDO", "REVOCA"}) {
+        clerk.pick("List1", "01/08/2026");
+        clerk.click(operazione);
+        clerk.look_at(clerk.front_name() + "-nome-lungo");
+        EXPECT_EQ(clerk.text("Text4"), cliente);
+        EXPECT_TRUE(mostra_intero("Text4")) << operazione;
+        clerk.click("ESCI");
+    }
+}
+
 TEST_F(PrenotazioniClienteTest, ReadsAFullArchiveUpToBookingAndMovement1000)
 {
     QStringList prenotazioni(

@@ -258,7 +258,10 @@ TEST_F(PaginaPrenotazioneTest, ClientsAreBrowsedByTheBeginningOfTheName)
     EXPECT_EQ(mostrato(), "0012|ROSSI|r@example.org");
     clerk.click("SU");
     EXPECT_EQ(mostrato(), "|ROS|");
-    EXPECT_TRUE(!clerk.visible("SU") && clerk.visible("CONFERMA"));
+    // The beginning searched is shown for the clerk to complete, and is nobody's name.
+    EXPECT_TRUE(!clerk.visible("SU") && clerk.visible("GIU") && !clerk.visible("CONFERMA"));
+    clerk.enter("Text8", "ros");
+    EXPECT_FALSE(clerk.visible("CONFERMA"));
     clerk.click("GIU");
     clerk.click("GIU");
     EXPECT_EQ(mostrato(), "0001|ROSSI MARIO|m@example.org");
@@ -294,9 +297,9 @@ TEST_F(PaginaPrenotazioneTest, AnotherTaxCodeReplacesAClientsOnlyWhenTheClerkSay
     EXPECT_THAT(conferma({Answer::cancel}), ElementsAre(HasText("CLIENTE ROSSI MARIO NON")));
     EXPECT_EQ(righe("clienti.dat"), prima);
     EXPECT_THAT(conferma({Answer::yes, Answer::yes}),
-                ElementsAre(HasText("ROSSI MARI E' UN NUOVO"), nuovo_cliente.text));
+                ElementsAre(HasText("ROSSI MARIO E' UN NUOVO"), nuovo_cliente.text));
     EXPECT_EQ(righe("clienti.dat"),
-              prima + QStringList{"0013*ROSSI MARI****333**VRDNNA85M41H501D*"});
+              prima + QStringList{"0013*ROSSI MARIO****333**VRDNNA85M41H501D*"});
 
     clerk.enter("Text8", "verdi");
     digita();
@@ -326,16 +329,15 @@ TEST_F(PaginaPrenotazioneTest, ConfirmingStoresOnlyWhatChangedOrWasAgreedTo)
     EXPECT_EQ(righe("clienti.dat")[1],
               "0002*VERDI ANNA*VIA PO 1*48015*CERVIA*054 2*RA*RSSMRA80A01H501U*anna@example.org");
 
-    // A namesake is entered past the last client of that name.
-    clerk.enter("Text8", "rossi m");
+    // A namesake of the second client found takes that client's name, not the beginning typed.
+    clerk.enter("Text8", "ros");
     clerk.click("SU");
-    clerk.type("Text9", Campione::codice_fiscale);
+    clerk.type("Text9", "VRDNNA85M41H501D");
     clerk.enter("Text13", "333");
-    clerk.press(Qt::Key_Tab);
-    clerk.will_answer({Answer::yes});
+    clerk.will_answer({Answer::yes, Answer::yes});
     clerk.click("CONFERMA");
-    EXPECT_THAT(clerk.messages(), ElementsAre(nuovo_cliente));
-    EXPECT_EQ(righe("clienti.dat").value(3), "0013*ROSSI M****333**RSSMRA80A01H501U*");
+    EXPECT_THAT(clerk.said(), ElementsAre(HasText("ROSSI E' UN NUOVO"), nuovo_cliente.text));
+    EXPECT_EQ(righe("clienti.dat").value(3), "0013*ROSSI****333**VRDNNA85M41H501D*");
 }
 
 TEST_F(PaginaPrenotazioneTest, ABookingIsStoredOnlyForTheRegisteredClientShown)
