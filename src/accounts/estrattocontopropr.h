@@ -42,7 +42,7 @@ private:
                               }};
     TextBox& citta = text_box("Text2").at_least(20).display();
     TextBox& data = text_box("Text3").chars(9).display();
-    ListBox& elenco = list_box("List1").fixed_pitch().fits(90, 16);
+    ListBox& elenco = list_box("List1").fixed_pitch().fits(118, 16);
     std::array<Filtro, 4> filtri{{{check_box("Check1", "SALDI AFFITTI"), Causale::saldo},
                                   {check_box("Check2", "ACCONTI AFFITTI"), Causale::acconto},
                                   {check_box("Check3", "SPESE X APPART."), Causale::spesa},
