@@ -33,6 +33,7 @@ visu_disponib::visu_disponib(const Contesto& contesto, Ricerca ricerca)
 
 void visu_disponib::vedi_periodi(const CriteriDisponibilita& criteri)
 {
+    elenca({}); // A search that a damaged file refuses must leave no earlier answer standing.
     elenca(cerca_disponibilita(carica_periodi(contesto.archivio), immobili, criteri));
     if (trovate.empty())
         tell("NON E' STATA TROVATA NESSUNA DISPONIBILITA' !! ", ricerca::titolo_avvisi);

@@ -71,6 +71,13 @@ TEST_F(DisponibilitaTest, ByDates)
             " | 004 - 0002 - GALLI UGO                - VIA ROMA                 - 01/07/2026 - 16/07/2026 - 12.500,00 |",
             " | 005 - 0003 - GALLI UGO                - VIA ROMA                 - 02/07/2026 - 09/07/2026 -   700,00 |",
             " | 006 - 0099 -                          -                          - 01/08/2026 - 08/08/2026 -     0,00 |"));
+
+    // A search that a damaged file refuses leaves no earlier answer standing.
+    scrivi("periodi2026.ind", periodi + QStringList{"0001*01/09/2026"});
+    clerk.click("Command1");
+    EXPECT_THAT(clerk.said(), ElementsAre(HasText("periodi2026.ind NON SI LEGGE ALLA RIGA 7")));
+    EXPECT_EQ(trovati(), "");
+    scrivi("periodi2026.ind", periodi);
     EXPECT_EQ(dopo({"Check1"}), "");
 }
 
