@@ -32,7 +32,7 @@ Item ModPeriodi::riquadro_titolare(const Titolare& titolare)
         return nuova;
     };
     return frame("APPARTAMENTO DEL SIG.", row({casella("Text1", titolare.codice).chars(5),
-                                               casella("Text2", titolare.nome).at_least(24),
+                                               casella("Text2", titolare.nome).at_least(46),
                                                casella("Text3", titolare.via).at_least(24)}));
 }
 

@@ -494,6 +494,9 @@ TEST_F(PaginaPrenotazioneTest, ThePickerHandsBackThePeriodThatItShows)
     clerk.double_pick("List1", "15/07/2026 - 25/07/2026");
     EXPECT_THAT(testi({"Text1", "Text2", "Text3", "Text4", "Text40", "Text26"}),
                 ElementsAre("0001", "DE LUCA-NERI PAOLA", "VIA ROMA", "0012", "002", "5"));
+    const auto& nome = clerk.control<QLineEdit>("Text2"); // It has room for a long name.
+    EXPECT_GE(nome.width(), nome.fontMetrics().horizontalAdvance(
+                                "MARIA ANTONIETTA DE' BORBONI DELLE DUE SICILIE"));
     clerk.click("VEDI");
     clerk.press(Qt::Key_Right); // over the owner's period
     clerk.press(Qt::Key_Right); // and not into another apartment
