@@ -67,7 +67,6 @@ TotaliFattura totali_fattura(Importo imponibile, TipoIva tipo, Percentuale aliqu
 
 Importo imponibile_cliente(const Prenotazioni& prenotazioni, const QString& codice)
 {
-    prenotazioni.esigi_integra();
     Importo somma;
     for (const Prenotazione& prenotazione : prenotazioni) {
         if (stesso_codice(prenotazione.cliente, codice))
