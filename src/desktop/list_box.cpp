@@ -117,27 +117,42 @@ private:
     int by_ = 0;
 };
 
+/// A line split for drawing its amount flush to a column, without copying it.
+struct AmountLine {
+    QStringView text;   ///< what stands before the amount, less the blanks given up
+    QStringView amount; ///< after the last blank
+    qsizetype room;     ///< what the text is padded to
+
+    AmountLine(QStringView line, int column)
+        : amount(line.sliced(line.lastIndexOf(u' ') + 1)),
+          room(qMax(column - amount.size() - 1, qsizetype{1}))
+    {
+        QStringView before = line.chopped(amount.size());
+        while (before.endsWith(u' '))
+            before.chop(1);
+        // While the text runs past its room, it gives up its indent, but for one blank.
+        while (before.size() > room && before.startsWith(u"  "))
+            before = before.sliced(1);
+        text = before;
+    }
+
+    qsizetype size() const { return qMax(text.size(), room) + 1 + amount.size(); }
+};
+
 } // namespace
 
 QString amount_flush_at(const QString& line, int column)
 {
-    const QString amount = line.section(u' ', -1);
-    const qsizetype room = qMax(column - amount.size() - 1, 1);
-    QString before = line.chopped(amount.size());
-    const auto too_long = [&] { return !before.mid(room).trimmed().isEmpty(); };
-    while (too_long() && before.startsWith(u"  "))
-        before.remove(0, 1);
-    while (before.size() > room && before.endsWith(u' '))
-        before.chop(1);
-    return before.leftJustified(room) + u' ' + amount;
+    const AmountLine split{line, column};
+    return split.text.toString().leftJustified(split.room) + u' ' + split.amount.toString();
 }
 
 int amounts_end_for(const QStringList& lines, int column)
 {
-    int end = column;
+    qsizetype end = column;
     for (const QString& line : lines)
-        end = qMax(end, static_cast<int>(amount_flush_at(line, column).size()));
-    return end;
+        end = qMax(end, AmountLine{line, column}.size());
+    return static_cast<int>(end);
 }
 
 ListBox::ListBox(Window& window, const QString& name) : ControlOf(window, name)
